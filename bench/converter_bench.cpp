@@ -126,7 +126,7 @@ class Champ : public ChampMontant {
   void SetText(const std::string& t) override {
     if (t != texte) texte = t;
   }
-  void SetCaret(std::size_t) override {}
+  void SetCaretAtEnd() override {}
   int Tag() const override { return tag_; }
   std::string texte;
 

@@ -24,11 +24,14 @@ void CycleEdition::KeyUp(ChampMontant& sender, int key) {
     for (const Ecriture& e : Convertir(taux_, sender.Tag(), LireMontant(texte)))
       Champ(e.tag).SetText(e.texte);
   } catch (...) {
+    // Everything is caught, not only EConvertError and EOverflow: whatever
+    // fails here (a field that cannot take its text, memory), the typed text
+    // gives way to the one from before the key and the program goes on.
     // The snapshot is the text of the field that took the latest key-down;
     // it belongs in no other field.
     if (champ_ancientexte_ != &sender) return;
     sender.SetText(ancientexte_);
-    sender.SetCaret(sender.Text().size());
+    sender.SetCaretAtEnd();
   }
 }
 

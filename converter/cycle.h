@@ -24,20 +24,20 @@ class ChampMontant {
   // Shows `texte`. Does nothing at all (caret, selection and undo history
   // included) when the field already shows exactly this text.
   virtual void SetText(const std::string& texte) = 0;
-  // Puts the caret at byte offset `position` of Text() (a character boundary)
-  // with nothing selected.
-  virtual void SetCaret(std::size_t position) = 0;
+  // Puts the caret after the last character, with nothing selected.
+  virtual void SetCaretAtEnd() = 0;
   // The field's currency (Devise).
   virtual int Tag() const = 0;
 };
 
-// Virtual-key numbers that the cycle looks at.
-inline constexpr int VK_TAB = 9;
+// The space bar's virtual-key number: its key-up leaves the fields alone.
 inline constexpr int VK_SPACE = 32;
 
 class CycleEdition {
  public:
-  // The three fields, by tag 0, 1, 2. They must outlive the cycle.
+  // The three fields, by tag 0, 1, 2, and the rates, read at each
+  // conversion (a window loads its rates once its fields exist). All four
+  // must outlive the cycle.
   CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro,
                const Taux& taux = TauxDeParite);
 
@@ -49,8 +49,10 @@ class CycleEdition {
   //  - an empty field empties all three (Effacer);
   //  - otherwise the text without its spaces is read and converted into the
   //    two other fields; the sender's own text is never rewritten;
-  //  - if reading or converting fails, and the latest key-down was in this
-  //    same field, the field gets ancientexte back with the caret at its end;
+  //  - if anything fails while the text is read, converted or written into
+  //    the two others (EConvertError, EOverflow, or whatever a field throws,
+  //    std::bad_alloc included), and the latest key-down was in this same
+  //    field, the field gets ancientexte back with the caret at its end;
   //    after a key-down in another field (Tab brings the key-up into the field
   //    entered), or before any key-down, the field is left exactly as it is.
   //    Either way the two other fields keep what they showed.
@@ -66,7 +68,7 @@ class CycleEdition {
   ChampMontant& Champ(int tag) const { return *champs_[static_cast<std::size_t>(tag)]; }
 
   std::array<ChampMontant*, 3> champs_;
-  Taux taux_;
+  const Taux& taux_;
   std::string ancientexte_;
   // The field whose key-down took the snapshot, or nullptr before any.
   const ChampMontant* champ_ancientexte_ = nullptr;

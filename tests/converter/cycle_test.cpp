@@ -10,7 +10,7 @@
 namespace plinvor {
 namespace {
 
-constexpr int VK_BACK = 8, VK_RIGHT = 39, VK_SHIFT = 16, VK_V = 'V', VK_X = 'X';
+constexpr int VK_BACK = 8, VK_TAB = 9, VK_RIGHT = 39, VK_SHIFT = 16, VK_V = 'V', VK_X = 'X';
 
 // An amount field as the cycle sees it. Records every real change in a log
 // shared by the three fields; an assignment of the same text changes nothing.
@@ -21,12 +21,12 @@ class FauxChamp : public ChampMontant {
   void SetText(const std::string& t) override {
     if (t == texte) return;
     texte = t;
-    curseur = t.size();  // a new text leaves the caret somewhere; tests check SetCaret
+    curseur = t.size();  // a new text leaves the caret somewhere; tests check SetCaretAtEnd
     selection = false;
     journal_.push_back(std::to_string(tag_) + "=" + t);
   }
-  void SetCaret(std::size_t position) override {
-    curseur = position;
+  void SetCaretAtEnd() override {
+    curseur = texte.size();
     selection = false;
     ++placements;
   }
