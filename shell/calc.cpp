@@ -1,44 +1,117 @@
 #include "shell/calc.h"
 
-#include <stdexcept>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWindow>
 
-#include "converter/conversion.h"
 #include "shell/resources.h"
 
 TForm1* Form1 = nullptr;
 
+TForm1::Components::Components(TForm1& form) {
+  plinvor::LoadResources();  // the skin picture
+  form.setupUi(&form);
+}
+
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
-  plinvor::LoadResources();
-  setupUi(this);
-  champCfp_.emplace(*edcfp);
-  champFf_.emplace(*edff);
-  champEuro_.emplace(*edeuro);
-  Loaded();
-}
-
-TForm1::~TForm1() = default;
-
-void TForm1::FormCreate() {
-  cycle_.emplace(*champCfp_, *champFf_, *champEuro_, plinvor::TauxDeParite);
-}
-
-plinvor::ChampEdit& TForm1::Champ(TEdit* sender) {
-  for (auto* champ : {&*champCfp_, &*champFf_, &*champEuro_}) {
-    if (&champ->Edit() == sender) return *champ;
+  // The skin is the whole window, with no frame around it.
+  setWindowFlag(Qt::FramelessWindowHint);
+  CoolForm1->setGeometry(rect());
+  // A Wayland compositor ignores what a shape would cut out of the picture.
+  // The window is therefore translucent (set before its native window
+  // exists), and UpdateShape keeps every component from painting the
+  // key-coloured pixels, which stay alpha 0.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    setAttribute(Qt::WA_TranslucentBackground);
   }
-  throw std::invalid_argument("TForm1: key event from an unknown field");
+  Loaded();
+  FormCreate();
 }
 
-void TForm1::edcfpKeyDown(TEdit* sender, int, Qt::KeyboardModifiers) {
-  if (cycle_) cycle_->KeyDown(Champ(sender));
+void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
+
+plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
+  Q_ASSERT(sender.Tag() >= 0 && sender.Tag() < static_cast<int>(champs_.size()));
+  return champs_[static_cast<std::size_t>(sender.Tag())];
 }
 
-void TForm1::edcfpKeyUp(TEdit* sender, int key, Qt::KeyboardModifiers) {
-  if (cycle_) cycle_->KeyUp(Champ(sender), key);
-}
+void TForm1::edcfpKeyDown(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.KeyDown(Champ(*sender)); }
 
-void TForm1::Effacer() {
-  if (cycle_) cycle_->Effacer();
-}
+void TForm1::edcfpKeyUp(TEdit* sender, int key, Qt::KeyboardModifiers) { cycle_.KeyUp(Champ(*sender), key); }
+
+void TForm1::Effacer() { cycle_.Effacer(); }
 
 void TForm1::IQuitteClick(TImage*) { close(); }
+
+void TForm1::setTransparentColor(bool on) {
+  if (on == transparentColor_) return;
+  transparentColor_ = on;
+  UpdateShape();
+}
+
+void TForm1::setTransparentColorValue(const QColor& colour) {
+  if (colour == keyColour_) return;
+  keyColour_ = colour;
+  UpdateShape();
+}
+
+void TForm1::UpdateShape() {
+  if (!isVisible()) return;  // done when the window shows
+  if (!transparentColor_) {
+    clearMask();
+    return;
+  }
+  // The exact key colour only: a one-unit difference is a normal colour.
+  const QPixmap painted = grab();
+  QRegion shape(painted.createMaskFromColor(keyColour_, Qt::MaskInColor));
+  if (testAttribute(Qt::WA_TranslucentBackground) && painted.hasAlphaChannel()) {
+    // What the components already leave unpainted (alpha 0) is outside too,
+    // so that taking the shape again after the cut gives the same shape.
+    shape &= QRegion(painted.mask());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      child->setMask(shape.translated(-child->pos()) & child->rect());
+    }
+  }
+  setMask(shape);
+}
+
+bool TForm1::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      UpdateShape();
+      break;
+    default:
+      break;
+  }
+  return TForm::event(e);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  TForm::showEvent(e);
+  UpdateShape();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton) return;
+  QWindow* handle = windowHandle();
+  if (handle && handle->startSystemMove()) return;
+  // No window manager to do it: follow the pointer ourselves until the
+  // release (the press grabs the pointer for us meanwhile).
+  moving_ = true;
+  grip_ = e->globalPosition().toPoint() - pos();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  if (moving_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - grip_);
+  e->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) moving_ = false;
+  e->accept();
+}

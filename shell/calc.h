@@ -1,16 +1,21 @@
 // The window unit: the converter's one window, TForm1, and its global
 // reference Form1.
 //
-// The window is described by data, calc.ui: its components with every value,
-// the tab order, and the handlers bound by name (FormCreate to created,
-// edcfpKeyDown and edcfpKeyUp to keyDown and keyUp of the three amount
-// fields, IQuitteClick to clicked of the close hotspot). The editing cycle
-// itself is the converter's CycleEdition; the handlers only forward to it.
+// TForm1 is what makes this window this one: its skin, CoolForm1, shapes it
+// (every pixel painted in the key colour is cut out of the window, so that
+// the desktop shows through and the pointer goes through), a left press on
+// the skin drags it, and the editing cycle ties the three amount fields
+// together. The form description calc.ui gives every component with its
+// values, and binds edcfpKeyDown and edcfpKeyUp to the key events of the
+// three amount fields and IQuitteClick to the close hotspot.
 #pragma once
 
-#include <memory>
-#include <optional>
+#include <array>
 
+#include <QColor>
+#include <QPoint>
+
+#include "converter/conversion.h"
 #include "converter/cycle.h"
 #include "shell/champ_edit.h"
 #include "shell/form.h"
@@ -18,26 +23,76 @@
 
 class TForm1 : public TForm, public Ui::TForm1 {
   Q_OBJECT
+  // Colour keying: with TransparentColor on, every pixel that the window
+  // paints in exactly TransparentColorValue is cut out of its shape.
+  Q_PROPERTY(bool TransparentColor READ TransparentColor WRITE setTransparentColor)
+  Q_PROPERTY(QColor TransparentColorValue READ TransparentColorValue WRITE setTransparentColorValue)
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
 
-  // Empties the three amount fields (the cycle's Effacer).
+  bool TransparentColor() const { return transparentColor_; }
+  void setTransparentColor(bool on);
+  QColor TransparentColorValue() const { return keyColour_; }
+  void setTransparentColorValue(const QColor& colour);
+
+  // Takes the window's shape again from what it paints now. On X11 the shape
+  // is the window's own (X SHAPE). On Wayland, where a shape only says where
+  // input goes, the window is translucent and each component is masked so
+  // that none paints a key-coloured pixel: the compositor shows what lies
+  // beneath. Done whenever the window shows, and after a change of size,
+  // palette or style.
+  void UpdateShape();
+
+  // True while the window follows the pointer by our own moves (no window
+  // manager took the move over).
+  bool Moving() const { return moving_; }
+
+  // Loads the three rates. Run once by the constructor, when every
+  // component exists and every handler is bound.
+  void FormCreate();
+  // Empties the three amount fields.
   void Effacer();
 
  public slots:
-  void FormCreate();
   void edcfpKeyDown(TEdit* sender, int key, Qt::KeyboardModifiers shift);
   void edcfpKeyUp(TEdit* sender, int key, Qt::KeyboardModifiers shift);
   void IQuitteClick(TImage* sender);
 
- private:
-  plinvor::ChampEdit& Champ(TEdit* sender);
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  // Only presses on the skin reach the window: the fields and the hotspot
+  // keep theirs. A left press or double-click moves the window with the
+  // pointer from the press on, with no threshold, until the release: the
+  // window manager's move where there is one, else our own.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
-  std::optional<plinvor::ChampEdit> champCfp_, champFf_, champEuro_;
-  // Made by FormCreate, which loads the rates.
-  std::optional<plinvor::CycleEdition> cycle_;
+ private:
+  // Builds the components of the form description into the form, and sets
+  // the form's own stored values. A member, so that the members after it can
+  // bind the fields; by then the object is a TForm1, so the handlers bind by
+  // name. The values that it sets are members declared before it.
+  struct Components {
+    explicit Components(TForm1& form);
+  };
+
+  // The wrapper of an amount field, by its Tag (0, 1, 2: the only fields
+  // whose key events are bound to the handlers).
+  plinvor::ChampEdit& Champ(const TEdit& sender);
+
+  bool transparentColor_ = false;
+  QColor keyColour_{255, 0, 0};
+  bool moving_ = false;
+  QPoint grip_;  // the pointer's offset from the window's top-left corner
+
+  Components components_{*this};
+  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(*edcfp), plinvor::ChampEdit(*edff),
+                                            plinvor::ChampEdit(*edeuro)};
+  plinvor::Taux taux_{};  // zero until FormCreate
+  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro], taux_};
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,5 @@
-// An edit field seen by the editing cycle as an amount field: texts as
-// UTF-8, the caret by byte offset.
+// An edit field seen by the editing cycle as an amount field: its text as
+// UTF-8, its caret, its Tag.
 #pragma once
 
 #include "converter/cycle.h"
@@ -11,13 +11,9 @@ class ChampEdit final : public ChampMontant {
  public:
   explicit ChampEdit(TEdit& edit) : edit_(edit) {}
 
-  TEdit& Edit() const { return edit_; }
-
-  std::string Text() const override;
-  void SetText(const std::string& texte) override;
-  // `position` is a byte offset of Text(); the caret goes to the character
-  // that starts there.
-  void SetCaret(std::size_t position) override;
+  std::string Text() const override { return edit_.text().toStdString(); }
+  void SetText(const std::string& texte) override { edit_.SetText(QString::fromStdString(texte)); }
+  void SetCaretAtEnd() override { edit_.SetCaret(static_cast<int>(edit_.text().size())); }
   int Tag() const override { return edit_.Tag(); }
 
  private:

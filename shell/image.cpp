@@ -76,11 +76,19 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
+  if (!Clickable()) {
+    e->ignore();
+    return;
+  }
   if (e->button() == Qt::LeftButton) leftDown_ = true;
   e->accept();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
+  if (!Clickable()) {
+    e->ignore();
+    return;
+  }
   e->accept();
   if (e->button() != Qt::LeftButton || !leftDown_) return;
   leftDown_ = false;

@@ -1,7 +1,9 @@
-// TImage: a picture drawn at its own size from the top-left corner (nothing
-// when it has none), and a click: a left press on it followed by a left
-// release still on it raises clicked. A release elsewhere does nothing. Other
-// buttons do nothing and go no further.
+// TImage: a picture drawn at its own size from the top-left corner, clipped,
+// never stretched (nothing when it has none), and a click: a left press on it
+// followed by a left release still on it raises clicked. A release elsewhere
+// does nothing. Other buttons do nothing and go no further. An image with no
+// clicked handler takes no mouse button: presses and releases go on to its
+// parent (a form's skin: the form moves the window).
 //
 // To assistive technology (AT-SPI) an image with a clicked handler is a push
 // button with the press action, which clicks it; its name is its accessible

@@ -12,6 +12,7 @@
 #include "shell/application.h"
 #include "shell/application_texts.h"
 #include "shell/calc.h"
+#include "tests/shell/form_description.h"
 
 namespace {
 
@@ -68,18 +69,13 @@ TEST(Application, ReadsTheSeparatorsAgainOnALocaleChange) {
   EXPECT_EQ(plinvor::SeparateurMilliers, "\u202F");
 }
 
-TEST(Application, HintTimingIsHalfASecondThenTwoAndAHalf) {
-  EXPECT_EQ(TApplication::HintPause, 500);
-  EXPECT_EQ(TApplication::HintHidePause, 2500);
-}
-
 // The test runs with QT_SCALE_FACTOR=2 and QT_SCREEN_SCALE_FACTORS=3 set.
 TEST(Application, PixelsAreNotScaledWhateverTheEnvironmentSays) {
   TForm1 form;
   form.show();
   EXPECT_EQ(form.devicePixelRatio(), 1.0);
   EXPECT_EQ(form.screen()->devicePixelRatio(), 1.0);
-  EXPECT_EQ(form.grab().size(), QSize(361, 328));
+  EXPECT_EQ(form.grab().size(), FormDescription::Rect("Form1").size());
   EXPECT_EQ(QFontInfo(form.edcfp->font()).pixelSize(), 13);
 }
 

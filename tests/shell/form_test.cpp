@@ -1,5 +1,7 @@
 // The window as its form description makes it, its shape, and what the
 // mouse and Alt+F4 do to it.
+#include <cmath>
+
 #include <QBitmap>
 #include <QImage>
 #include <QMouseEvent>
@@ -7,17 +9,45 @@
 #include <QSignalSpy>
 
 #include "shell/application.h"
+#include "tests/shell/form_description.h"
 #include "tests/shell/window_fixture.h"
+#include "tools/skingen/skin_layout.h"
 
 namespace {
 
+const QRect stored = FormDescription::Rect("Form1");
+
 TEST_F(WindowTest, IsAFixedFramelessWindowAtItsStoredPlace) {
-  EXPECT_EQ(form->geometry(), QRect(465, 178, 361, 328));
-  EXPECT_EQ(form->minimumSize(), QSize(361, 328));
-  EXPECT_EQ(form->maximumSize(), QSize(361, 328));
+  EXPECT_EQ(form->geometry(), stored);
+  EXPECT_EQ(form->minimumSize(), stored.size());
+  EXPECT_EQ(form->maximumSize(), stored.size());
   EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(form->CoolForm1->geometry(), QRect(0, 0, 361, 328));
-  EXPECT_EQ(form->CoolForm1->Picture().size(), QSize(361, 331));
+  EXPECT_EQ(form->CoolForm1->geometry(), QRect(QPoint(), stored.size()));
+  EXPECT_EQ(form->CoolForm1->Picture().size(), QSize(skin::kWidth, skin::kHeight));
+}
+
+// The form description against the skin that it is drawn for: the window
+// shows the picture from its top-left corner, the bottom rows cut off; each
+// amount field lies in the white of its frame, 10 pixels in from the white's
+// left edge and 8 from its right, its top row that of its label plate; the
+// hotspot covers the close disc but for the disc's last row and column.
+TEST(FormDescription, FitsTheSkin) {
+  EXPECT_EQ(stored.width(), skin::kWidth);
+  EXPECT_LT(stored.height(), skin::kHeight);
+  const char* fields[] = {"edcfp", "edff", "edeuro"};
+  for (int i = 0; i < 3; ++i) {
+    const QRect field = FormDescription::Rect(fields[i]);
+    const skin::Box& white = skin::kFrameWhites[i];
+    EXPECT_EQ(field.left(), white.left + 10) << fields[i];
+    EXPECT_EQ(field.right(), white.right - 8) << fields[i];
+    EXPECT_EQ(field.top(), skin::kPlates[i].top) << fields[i];
+    EXPECT_LE(field.bottom(), white.bottom) << fields[i];
+  }
+  const int discLeft = static_cast<int>(std::ceil(skin::kCloseCx - skin::kCloseRadius));
+  const int discTop = static_cast<int>(std::ceil(skin::kCloseCy - skin::kCloseRadius));
+  const int discRight = static_cast<int>(std::floor(skin::kCloseCx + skin::kCloseRadius));
+  const int discBottom = static_cast<int>(std::floor(skin::kCloseCy + skin::kCloseRadius));
+  EXPECT_EQ(FormDescription::Rect("IQuitte"), QRect(QPoint(discLeft, discTop), QPoint(discRight - 1, discBottom - 1)));
 }
 
 TEST_F(WindowTest, CarriesTheApplicationsTitleAndIconAndKeepsItsCaptionForScreenReaders) {
@@ -31,7 +61,6 @@ TEST_F(WindowTest, CarriesTheApplicationsTitleAndIconAndKeepsItsCaptionForScreen
 
 struct FieldCase {
   const char* name;
-  QRect rect;
   int tag;
   const char* accessibleName;
 };
@@ -42,7 +71,7 @@ TEST_P(FieldTest, SitsInItsFrameWithItsTagAndSettings) {
   const FieldCase& c = GetParam();
   auto* field = form->findChild<TEdit*>(c.name);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->geometry(), c.rect);
+  EXPECT_EQ(field->geometry(), FormDescription::Rect(c.name));
   EXPECT_EQ(field->Tag(), c.tag);
   EXPECT_EQ(field->accessibleName(), c.accessibleName);
   EXPECT_FALSE(field->hasFrame());
@@ -57,9 +86,8 @@ TEST_P(FieldTest, SitsInItsFrameWithItsTagAndSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
-                         testing::Values(FieldCase{"edcfp", QRect(88, 132, 186, 21), 0, "CFP francs"},
-                                         FieldCase{"edff", QRect(88, 176, 186, 21), 1, "French francs"},
-                                         FieldCase{"edeuro", QRect(88, 220, 186, 21), 2, "euros"}));
+                         testing::Values(FieldCase{"edcfp", 0, "CFP francs"}, FieldCase{"edff", 1, "French francs"},
+                                         FieldCase{"edeuro", 2, "euros"}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {
   form->edcfp->setText("8");
@@ -97,7 +125,7 @@ TEST_F(WindowTest, TheFocusedFieldIsRememberedAcrossActivations) {
 }
 
 TEST_F(WindowTest, TheCloseHotspotHasAHandCursorAndTheHintQuitter) {
-  EXPECT_EQ(form->IQuitte->geometry(), QRect(325, 63, 34, 34));
+  EXPECT_EQ(form->IQuitte->geometry(), FormDescription::Rect("IQuitte"));
   EXPECT_EQ(form->IQuitte->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(form->IQuitte->toolTip(), "Quitter");
 }
@@ -120,7 +148,7 @@ TEST_F(WindowTest, KeyColouredPixelsAreCutOutOfTheShape) {
 }
 
 TEST_F(WindowTest, ANearlyRedPixelIsOpaqueAndAPaintedRedOneIsCut) {
-  QPixmap picture(361, 331);
+  QPixmap picture(form->CoolForm1->Picture().size());
   picture.fill(QColor(254, 0, 0));
   {
     QPainter p(&picture);
@@ -151,7 +179,7 @@ TEST_F(WindowTest, ReleaseOutsideTheHotspotNeitherClosesNorMoves) {
   QTest::mouseMove(form->IQuitte, QPoint(-40, 60));
   QTest::mouseRelease(form->IQuitte, Qt::LeftButton, {}, QPoint(-40, 60));
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->pos(), QPoint(465, 178));
+  EXPECT_EQ(form->pos(), stored.topLeft());
 }
 
 TEST_F(WindowTest, OtherButtonsOnTheHotspotDoNothing) {
@@ -175,27 +203,27 @@ TEST_F(WindowTest, CtrlAltF4DoesNotClose) {
 
 // The offscreen platform has no window manager: the skin moves the window.
 TEST_F(WindowTest, ALeftDragOnTheSkinMovesTheWindowFromThePressOn) {
-  const QPoint press(465 + 40, 178 + 150);  // screen coordinates
+  const QPoint press = stored.topLeft() + QPoint(40, 150);  // screen coordinates
   auto at = [&](QPoint global) { return form->CoolForm1->mapFromGlobal(global); };
   QTest::mousePress(form->CoolForm1, Qt::LeftButton, {}, at(press));
   QTest::mouseMove(form->CoolForm1, at(press + QPoint(1, 0)));
-  EXPECT_EQ(form->pos(), QPoint(466, 178)) << "no drag threshold";
+  EXPECT_EQ(form->pos(), stored.topLeft() + QPoint(1, 0)) << "no drag threshold";
   QTest::mouseMove(form->CoolForm1, at(press + QPoint(30, 20)));
   QTest::mouseRelease(form->CoolForm1, Qt::LeftButton, {}, at(press + QPoint(30, 20)));
-  EXPECT_EQ(form->pos(), QPoint(465 + 30, 178 + 20));
-  EXPECT_FALSE(form->CoolForm1->Moving());
+  EXPECT_EQ(form->pos(), stored.topLeft() + QPoint(30, 20));
+  EXPECT_FALSE(form->Moving());
   // A move with no button held (sent as is: QTest would warp the pointer).
   QMouseEvent after(QEvent::MouseMove, at(press + QPoint(60, 60)), press + QPoint(60, 60), Qt::NoButton,
                     Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form->CoolForm1, &after);
-  EXPECT_EQ(form->pos(), QPoint(465 + 30, 178 + 20)) << "the release ends the move";
+  EXPECT_EQ(form->pos(), stored.topLeft() + QPoint(30, 20)) << "the release ends the move";
 }
 
 TEST_F(WindowTest, ADoubleClickOnTheSkinMovesTheWindowToo) {
   QTest::mouseDClick(form->CoolForm1, Qt::LeftButton, {}, QPoint(40, 150));  // button still down
   QTest::mouseMove(form->CoolForm1, QPoint(50, 160));
   QTest::mouseRelease(form->CoolForm1, Qt::LeftButton, {}, QPoint(50, 160));
-  EXPECT_EQ(form->pos(), QPoint(475, 188));
+  EXPECT_EQ(form->pos(), stored.topLeft() + QPoint(10, 10));
 }
 
 TEST_F(WindowTest, RightAndMiddleDragsDoNotMoveTheWindow) {
@@ -204,7 +232,7 @@ TEST_F(WindowTest, RightAndMiddleDragsDoNotMoveTheWindow) {
     QTest::mouseMove(form->CoolForm1, QPoint(80, 190));
     QTest::mouseRelease(form->CoolForm1, button, {}, QPoint(80, 190));
   }
-  EXPECT_EQ(form->pos(), QPoint(465, 178));
+  EXPECT_EQ(form->pos(), stored.topLeft());
 }
 
 }  // namespace
