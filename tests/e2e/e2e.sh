@@ -1,12 +1,40 @@
 #!/usr/bin/env bash
 # e2e.sh CASE PLINVOR SKIN_BMP ARTIFACT_DIR
 #
-# One end-to-end test of the Plinvor window, named by CASE (see the table at
-# the end): on a private X server it starts the executable PLINVOR, uses it
+# One end-to-end test of the Plinvor window, named by CASE (see the table
+# below): on a private X server it starts the executable PLINVOR, uses it
 # with the keyboard and the mouse as a person would and checks what that
 # person would see. SKIN_BMP is the skin picture the window must show; logs
 # and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
+
+# The cases, one a line: the name, then what runs it. The build registers one
+# test for each (`e2e.sh --list`).
+cases() {
+  cat <<'EOF'
+convert.en_US            test_convert en_US.UTF-8 54.97 8.38
+convert.fr_FR            test_convert fr_FR.UTF-8 54,97 8,38
+tab_order                test_tab_order
+click_through            test_click_through
+drag.nowm                test_drag none 1 20 180
+drag.openbox             test_drag openbox 1 20 180
+drag.close_rim           test_drag none 1 359 80
+drag.right_button        test_drag none 3 20 180
+hotspot.close            test_hotspot_close
+hotspot.release_outside  test_hotspot_release_outside
+alt_f4.nowm              test_alt_f4 none
+alt_f4.openbox           test_alt_f4 openbox
+screenshot.plain         test_screenshot
+screenshot.scale_factor  test_screenshot QT_SCALE_FACTOR=2
+screenshot.xft_dpi       XRESOURCES='Xft.dpi: 192' test_screenshot
+huge_paste               test_huge_paste
+accessibility            test_accessibility
+EOF
+}
+if [[ ${1:-} == --list ]]; then
+  cases | cut -d' ' -f1
+  exit 0
+fi
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/lib.sh"
 
@@ -133,7 +161,7 @@ test_alt_f4() { # WINDOW_MANAGER: none or openbox
   ((EXIT_CODE == 0)) || fail "Alt+F4 gave exit code $EXIT_CODE"
 }
 
-# The window opens at 465,178, 361 x 328 screen pixels; wherever its skin is
+# The window opens where the form description places it, at its size; wherever its skin is
 # key-coloured the screen shows the desktop beneath, and no pixel in its
 # rectangle is pure red. The arguments go to the program's environment.
 test_screenshot() {
@@ -190,25 +218,7 @@ test_accessibility() {
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
-
-case $CASE in
-  convert.en_US)            test_convert en_US.UTF-8 54.97 8.38 ;;
-  convert.fr_FR)            test_convert fr_FR.UTF-8 54,97 8,38 ;;
-  tab_order)                test_tab_order ;;
-  click_through)            test_click_through ;;
-  drag.nowm)                test_drag none 1 20 180 ;;
-  drag.openbox)             test_drag openbox 1 20 180 ;;
-  drag.close_rim)           test_drag none 1 359 80 ;;
-  drag.right_button)        test_drag none 3 20 180 ;;
-  hotspot.close)            test_hotspot_close ;;
-  hotspot.release_outside)  test_hotspot_release_outside ;;
-  alt_f4.nowm)              test_alt_f4 none ;;
-  alt_f4.openbox)           test_alt_f4 openbox ;;
-  screenshot.plain)         test_screenshot ;;
-  screenshot.scale_factor)  test_screenshot QT_SCALE_FACTOR=2 ;;
-  screenshot.xft_dpi)       XRESOURCES='Xft.dpi: 192' test_screenshot ;;
-  huge_paste)               test_huge_paste ;;
-  accessibility)            test_accessibility ;;
-  *) echo "unknown case: $CASE" >&2; exit 2 ;;
-esac
+command=$(cases | awk -v name="$CASE" '$1 == name { sub(/^[^ ]+ +/, ""); print }')
+[[ -n $command ]] || { echo "unknown case: $CASE" >&2; exit 2; }
+eval "$command"
 echo "PASS: $CASE"

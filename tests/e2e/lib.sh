@@ -8,16 +8,24 @@
 # passes or fails. Needs PLINVOR (the executable) and ARTIFACTS (a directory for
 # logs and screenshots) to be set.
 
-# Where the window opens and how big it is, in screen pixels.
-readonly WIN_X=465 WIN_Y=178 WIN_W=361 WIN_H=328
+# Where the window opens and how big it is, in screen pixels, and where the
+# three amount fields lie in it (their top rows, and their rectangles as
+# ImageMagick's crop geometry), as the form description states them.
+declare -A FIELD_TOP FIELD_CROP
+while read -r name x y w h; do
+  case $name in
+    Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
+    ed*) FIELD_TOP[$name]=$y FIELD_CROP[$name]="${w}x$h+$x+$y" ;;
+  esac
+done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/form_geometry.py")
+[[ -n ${WIN_X:-} ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
+readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP
 # The desktop colour: the root window is painted with it, a green that the
 # skin does not use, so that "the desktop shows here" is unambiguous.
 readonly DESKTOP='#11EF03'
 # A window pixel that the skin always paints opaque (inside the logo panel):
 # once it no longer shows the desktop, the window has painted.
 readonly PAINT_PROBE_X=180 PAINT_PROBE_Y=60
-# Top rows of the three amount fields (all at x 88, 186 x 21 pixels).
-declare -rA FIELD_TOP=([edcfp]=132 [edff]=176 [edeuro]=220)
 
 mkdir -p "${ARTIFACTS:?}"
 rm -f "$ARTIFACTS"/*

@@ -2,13 +2,32 @@
 # wayland.sh CASE PLINVOR SKIN_BMP ARTIFACT_DIR
 #
 # One test of the Plinvor window on a real Wayland compositor, named by CASE
-# (see the table at the end). weston runs with its X11 backend on the tests'
+# (see the table below). weston runs with its X11 backend on the tests'
 # private Xvfb: the compositor's output is an X window, so xdotool drives
 # weston's own seat and a screenshot of the X screen is what the compositor
 # shows. The program runs as a native Wayland client: WAYLAND_DISPLAY set to
 # the test's private socket, DISPLAY and QT_QPA_PLATFORM unset, as in a
 # Wayland session. Logs and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
+
+# The cases, one a line: the name, then what runs it. The build registers one
+# test for each (`wayland.sh --list`).
+cases() {
+  cat <<'EOF'
+platform       test_platform
+look           test_look
+convert        test_convert
+drag           test_drag
+click_through  test_click_through
+close.hotspot  test_close_under_load hotspot
+close.sigterm  test_close_under_load sigterm
+no_display     test_no_display
+EOF
+}
+if [[ ${1:-} == --list ]]; then
+  cases | cut -d' ' -f1
+  exit 0
+fi
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -107,7 +126,7 @@ test_look() {
 
 # field_crop IMAGE FIELD OUT: the white of an amount field (no caret: only
 # fields without the focus are compared).
-field_crop() { convert "$1" -crop "186x21+88+${FIELD_TOP[$2]}" +repage "$3"; }
+field_crop() { convert "$1" -crop "${FIELD_CROP[$2]}" +repage "$3"; }
 
 # Typing 1000 with no click lands in the CFP field; the two others then show
 # exactly what the same program shows on X11 after the same keys (54.97 and
@@ -255,15 +274,7 @@ test_no_display() {
     fail "the error line does not name both displays: $out"
 }
 
-case $CASE in
-  platform)          test_platform ;;
-  look)              test_look ;;
-  convert)           test_convert ;;
-  drag)              test_drag ;;
-  click_through)     test_click_through ;;
-  close.hotspot)     test_close_under_load hotspot ;;
-  close.sigterm)     test_close_under_load sigterm ;;
-  no_display)        test_no_display ;;
-  *) echo "unknown case: $CASE" >&2; exit 2 ;;
-esac
+command=$(cases | awk -v name="$CASE" '$1 == name { sub(/^[^ ]+ +/, ""); print }')
+[[ -n $command ]] || { echo "unknown case: $CASE" >&2; exit 2; }
+eval "$command"
 echo "PASS: $CASE"
