@@ -1,10 +1,11 @@
+#include "converter/formater_montant.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "converter/fpu.h"
-#include "converter/montant.h"
 #include "converter/puissance_dix_en_ligne.h"
 
 namespace plinvor {

@@ -1,3 +1,5 @@
+#include "converter/lire_montant.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "converter/echelle_entiere.h"
 #include "converter/fpu.h"
-#include "converter/montant.h"
 #include "converter/puissance_dix_en_ligne.h"
 
 namespace plinvor {

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "converter/montant.h"
-
 namespace plinvor {
 
 std::string SeparateurDecimal = ".";

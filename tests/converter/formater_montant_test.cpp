@@ -1,10 +1,12 @@
+#include "converter/formater_montant.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "converter/montant.h"
+#include "converter/puissance_dix.h"
 #include "separateurs_fixture.h"
 
 namespace plinvor {

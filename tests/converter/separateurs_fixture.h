@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "converter/montant.h"
+#include "converter/separateurs.h"
 
 namespace plinvor {
 

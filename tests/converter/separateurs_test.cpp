@@ -1,3 +1,5 @@
+#include "converter/separateurs.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "converter/montant.h"
-#include "converter/separateurs.h"
 #include "separateurs_fixture.h"
 
 namespace plinvor {
