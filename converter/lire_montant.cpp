@@ -67,7 +67,7 @@ class Lecteur {
     ++p_;
     return true;
   }
-  bool Prendre(const std::string& s) {
+  bool Prendre(Separateur s) {
     if (s.empty() || static_cast<std::size_t>(fin_ - p_) < s.size() ||
         std::memcmp(p_, s.data(), s.size()) != 0)
       return false;
