@@ -3,7 +3,8 @@
 //
 // Each algorithm has a header of its own, with its contract:
 //   type_montant.h      Montant, the x87 extended amount
-//   separateurs.h       SeparateurDecimal, SeparateurMilliers, LireSeparateurs
+//   separateurs.h       Separateur, SeparateurDecimal, SeparateurMilliers,
+//                       LireSeparateurs
 //   puissance_dix.h     PuissanceDix
 //   formater_montant.h  FormaterMontant
 //   lire_montant.h      LireMontant, EConvertError
