@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "converter/formater_montant.h"
+
 namespace plinvor {
 
 EOverflow::EOverflow() : std::runtime_error("Floating point overflow") {}

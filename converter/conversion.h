@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/montant.h"
+#include "converter/type_montant.h"
 
 namespace plinvor {
 

@@ -1,5 +1,6 @@
 #include "converter/cycle.h"
 
+#include "converter/lire_montant.h"
 #include "textutil/textutil.h"
 
 namespace plinvor {

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "converter/montant.h"
+#include "converter/type_montant.h"
 
 namespace plinvor {
 

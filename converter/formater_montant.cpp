@@ -1,10 +1,10 @@
+#include "converter/formater_montant.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "converter/fpu.h"
-#include "converter/montant.h"
 #include "converter/puissance_dix_en_ligne.h"
 
 namespace plinvor {
@@ -114,8 +114,11 @@ void ArrondirAuxDecimales(FormeDecimale& forme, int decimales) {
   SupprimerZerosFinaux(forme);
 }
 
-char* Ajouter(char* sortie, const std::string& s) {
-  std::memcpy(sortie, s.data(), s.size());
+// Writes all kOctetsMax bytes, a fixed-size copy with no call, but moves on by
+// the separator's size only: the bytes past it are overwritten next, or lie
+// past the end of the text.
+char* Ajouter(char* sortie, Separateur s) {
+  std::memcpy(sortie, s.data(), Separateur::kOctetsMax);
   return sortie + s.size();
 }
 
@@ -134,33 +137,34 @@ char Chiffre(const FormeDecimale& forme, int position) {
   return position >= 0 && position < forme.nombre ? forme.chiffres[position] : '0';
 }
 
-char* EcrireFormeFixe(char* s, const FormeDecimale& forme, int decimales) {
+char* EcrireFormeFixe(char* s, const FormeDecimale& forme, int decimales, Separateur decimal,
+                      Separateur milliers) {
   const int x = forme.exposant;
   if (x <= 0) {
     *s++ = '0';
   } else {
     for (int i = 0; i < x; ++i) {
-      if (i > 0 && (x - i) % 3 == 0) s = Ajouter(s, SeparateurMilliers);
+      if (i > 0 && (x - i) % 3 == 0) s = Ajouter(s, milliers);
       *s++ = Chiffre(forme, i);
     }
   }
   if (decimales > 0) {
-    s = Ajouter(s, SeparateurDecimal);
+    s = Ajouter(s, decimal);
     for (int j = 0; j < decimales; ++j) *s++ = Chiffre(forme, x + j);
   }
   return s;
 }
 
-char* EcrireFormeScientifique(char* s, const FormeDecimale& forme) {
+char* EcrireFormeScientifique(char* s, const FormeDecimale& forme, Separateur decimal) {
   *s++ = forme.chiffres[0];
   int exposant = forme.exposant - 1;
   if (forme.nombre > 1) {
-    if (SeparateurDecimal.empty()) {
+    if (decimal.empty()) {
       // No separator to put after the first digit: write all the digits as one
       // integer and lower the exponent to match, so the text reads back.
       exposant -= forme.nombre - 1;
     } else {
-      s = Ajouter(s, SeparateurDecimal);
+      s = Ajouter(s, decimal);
     }
     std::memcpy(s, forme.chiffres + 1, static_cast<std::size_t>(forme.nombre - 1));
     s += forme.nombre - 1;
@@ -181,23 +185,22 @@ std::string FormaterMontant(Montant montant, int decimales) {
   ArrondirAuxDecimales(forme, decimales);
 
   // Longest text: sign, 18 digits, 5 group separators, the decimal separator
-  // and 18 decimals; the scientific form is shorter. Separators are one
-  // character (at most 4 bytes), but a caller may have assigned longer ones.
-  const std::size_t taille =
-      64 + 5 * SeparateurMilliers.size() + SeparateurDecimal.size();
-  char pile[96];
-  std::unique_ptr<char[]> tas;
-  char* tampon = pile;
-  if (taille > sizeof pile) {
-    tas = std::make_unique<char[]>(taille);
-    tampon = tas.get();
-  }
+  // and 18 decimals, each separator at most kOctetsMax bytes (all that a
+  // Separateur holds); the scientific form is shorter. Ajouter's spare bytes
+  // stay inside: each copy ends where a separator of kOctetsMax bytes would.
+  constexpr std::size_t kTailleMax = 1 + 2 * kChiffresSignificatifs + 6 * Separateur::kOctetsMax;
+  char tampon[kTailleMax];
+  // Copies, passed by value: a char written into the buffer may alias a
+  // global, so the compiler would otherwise read the separators again after
+  // every digit.
+  const Separateur decimal = SeparateurDecimal;
+  const Separateur milliers = SeparateurMilliers;
   char* s = tampon;
   if (forme.negatif) *s++ = '-';
   if (forme.exposant > kChiffresSignificatifs) {
-    s = EcrireFormeScientifique(s, forme);
+    s = EcrireFormeScientifique(s, forme, decimal);
   } else {
-    s = EcrireFormeFixe(s, forme, decimales);
+    s = EcrireFormeFixe(s, forme, decimales, decimal, milliers);
   }
   return std::string(tampon, static_cast<std::size_t>(s - tampon));
 }

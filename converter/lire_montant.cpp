@@ -1,3 +1,5 @@
+#include "converter/lire_montant.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "converter/echelle_entiere.h"
 #include "converter/fpu.h"
-#include "converter/montant.h"
 #include "converter/puissance_dix_en_ligne.h"
 
 namespace plinvor {
@@ -66,7 +67,7 @@ class Lecteur {
     ++p_;
     return true;
   }
-  bool Prendre(const std::string& s) {
+  bool Prendre(Separateur s) {
     if (s.empty() || static_cast<std::size_t>(fin_ - p_) < s.size() ||
         std::memcmp(p_, s.data(), s.size()) != 0)
       return false;

@@ -1,3 +1,5 @@
+#include "converter/puissance_dix.h"
+
 #include "converter/puissance_dix_en_ligne.h"
 
 namespace plinvor {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "converter/montant.h"
+#include "converter/type_montant.h"
 
 namespace plinvor {
 namespace facteurs {

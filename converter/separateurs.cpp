@@ -6,30 +6,22 @@
 
 #include <cstdlib>
 #include <cstring>
-
-#include "converter/montant.h"
+#include <ostream>
+#include <stdexcept>
 
 namespace plinvor {
 
-std::string SeparateurDecimal = ".";
-std::string SeparateurMilliers = ",";
+// Constant-initialized: no code that runs before main can find them unset.
+constinit Separateur SeparateurDecimal = ".";
+constinit Separateur SeparateurMilliers = ",";
+
+void Separateur::Refuser(std::string_view utf8) {
+  throw std::invalid_argument("'" + std::string(utf8) + "' is not one character or none");
+}
+
+std::ostream& operator<<(std::ostream& os, const Separateur& s) { return os << std::string_view(s); }
 
 namespace {
-
-// Number of code points in valid UTF-8, or nothing for invalid UTF-8.
-std::optional<std::size_t> CaracteresUtf8(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); ++n) {
-    const auto octet = static_cast<unsigned char>(s[i]);
-    const std::size_t longueur = octet < 0x80 ? 1 : (octet >> 5) == 0x6 ? 2 : (octet >> 4) == 0xE ? 3
-                                 : (octet >> 3) == 0x1E ? 4 : 0;
-    if (longueur == 0 || i + longueur > s.size()) return std::nullopt;
-    for (std::size_t k = 1; k < longueur; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return std::nullopt;
-    i += longueur;
-  }
-  return n;
-}
 
 bool EstAscii(std::string_view s) {
   for (char c : s)
@@ -62,7 +54,7 @@ const char* NomLocaleNumerique() {
   return "C";
 }
 
-std::optional<std::string> Lire(locale_t locale, nl_item item, const char* codeset) {
+std::optional<Separateur> Lire(locale_t locale, nl_item item, const char* codeset) {
   const char* valeur = nl_langinfo_l(item, locale);
   if (!valeur) return std::nullopt;
   return SeparateurUtf8(valeur, codeset);
@@ -70,7 +62,7 @@ std::optional<std::string> Lire(locale_t locale, nl_item item, const char* codes
 
 }  // namespace
 
-std::optional<std::string> SeparateurUtf8(std::string_view valeur, const char* codeset) {
+std::optional<Separateur> SeparateurUtf8(std::string_view valeur, const char* codeset) {
   std::optional<std::string> utf8;
   if (EstAscii(valeur)) {
     utf8 = std::string(valeur);
@@ -80,9 +72,7 @@ std::optional<std::string> SeparateurUtf8(std::string_view valeur, const char* c
     utf8 = VersUtf8(valeur, codeset);
   }
   if (!utf8) return std::nullopt;
-  const auto n = CaracteresUtf8(*utf8);
-  if (!n || *n > 1) return std::nullopt;
-  return utf8;
+  return Separateur::Verifier(*utf8);
 }
 
 void LireSeparateurs() {
@@ -95,8 +85,8 @@ void LireSeparateurs() {
     return;
   }
   const char* codeset = nl_langinfo_l(CODESET, locale);
-  SeparateurMilliers = Lire(locale, THOUSEP, codeset).value_or(",");
-  SeparateurDecimal = Lire(locale, RADIXCHAR, codeset).value_or(".");
+  SeparateurMilliers = Lire(locale, THOUSEP, codeset).value_or(Separateur(","));
+  SeparateurDecimal = Lire(locale, RADIXCHAR, codeset).value_or(Separateur("."));
   freelocale(locale);
 }
 

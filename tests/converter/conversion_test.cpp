@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "converter/formater_montant.h"
 #include "separateurs_fixture.h"
 
 namespace plinvor {

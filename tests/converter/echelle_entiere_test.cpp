@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "converter/puissance_dix.h"
+
 namespace plinvor {
 namespace {
 

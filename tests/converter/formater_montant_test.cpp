@@ -1,10 +1,13 @@
+#include "converter/formater_montant.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
-#include "converter/montant.h"
+#include "converter/puissance_dix.h"
 #include "separateurs_fixture.h"
 
 namespace plinvor {
@@ -139,12 +142,15 @@ TEST(FormaterMontant, FollowsTheSeparators) {
 }
 
 TEST(FormaterMontant, SurvivesSeparatorsLongerThanOneCharacter) {
-  // Not what LireSeparateurs ever sets, but an assignment like this must not
-  // write past the formatter's buffer.
-  Separateurs s("<decimal>", "<thousands separator>");
+  // Not what LireSeparateurs ever sets, and no longer anything an assignment
+  // can set: the widest separators the formatter meets are one character of
+  // four bytes, and with them the longest fixed text fills its buffer.
+  Separateurs s("\U0001F4B6", "\U0001F4B5");
+  EXPECT_THROW(SeparateurDecimal = "<decimal>", std::invalid_argument);
+  EXPECT_THROW(SeparateurMilliers = "<thousands separator>", std::invalid_argument);
   EXPECT_EQ(FormaterMontant(-123456789012345678.0L, 18),
-            "-123<thousands separator>456<thousands separator>789<thousands separator>012"
-            "<thousands separator>345<thousands separator>678<decimal>000000000000000000");
+            "-123\U0001F4B5456\U0001F4B5789\U0001F4B5012\U0001F4B5345\U0001F4B5678\U0001F4B6"
+            "000000000000000000");
 }
 
 }  // namespace

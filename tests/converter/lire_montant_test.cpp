@@ -1,3 +1,5 @@
+#include "converter/lire_montant.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -6,7 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "converter/montant.h"
+#include "converter/formater_montant.h"
+#include "converter/puissance_dix.h"
 #include "separateurs_fixture.h"
 #include "textutil/textutil.h"
 

@@ -1,11 +1,11 @@
+#include "converter/puissance_dix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include "converter/montant.h"
 
 namespace plinvor {
 namespace {

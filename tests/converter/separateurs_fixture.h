@@ -1,26 +1,27 @@
 // Sets the two separators for one test and puts the previous ones back.
 #pragma once
 
-#include <string>
 #include <utility>
 
-#include "converter/montant.h"
+#include "converter/separateurs.h"
 
 namespace plinvor {
 
 class Separateurs {
  public:
-  Separateurs(std::string decimal, std::string milliers)
-      : ancien_decimal_(std::exchange(SeparateurDecimal, std::move(decimal))),
-        ancien_milliers_(std::exchange(SeparateurMilliers, std::move(milliers))) {}
+  // The values are checked as the arguments are made, before either global
+  // changes: a refused one leaves both as they were.
+  Separateurs(Separateur decimal, Separateur milliers)
+      : ancien_decimal_(std::exchange(SeparateurDecimal, decimal)),
+        ancien_milliers_(std::exchange(SeparateurMilliers, milliers)) {}
   ~Separateurs() {
     SeparateurDecimal = ancien_decimal_;
     SeparateurMilliers = ancien_milliers_;
   }
 
  private:
-  std::string ancien_decimal_;
-  std::string ancien_milliers_;
+  Separateur ancien_decimal_;
+  Separateur ancien_milliers_;
 };
 
 }  // namespace plinvor
