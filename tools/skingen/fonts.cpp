@@ -9,7 +9,7 @@
 namespace skin {
 
 // Every face we use is a bold one.
-static QFont boldFontFromFile(const QString& path) {
+static QFont BoldFontFromFile(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("cannot load font " + path.toStdString());
@@ -21,17 +21,17 @@ static QFont boldFontFromFile(const QString& path) {
     return font;
 }
 
-Fonts loadFonts(const QString& fontDir) {
-    Fonts fonts{boldFontFromFile(fontDir + "/dejavu/DejaVuSerif-Bold.ttf"),
-                boldFontFromFile(fontDir + "/liberation/LiberationSansNarrow-Bold.ttf"),
-                boldFontFromFile(fontDir + "/dejavu/DejaVuSans-Bold.ttf")};
+Fonts LoadFonts(const QString& fontDir) {
+    Fonts fonts{BoldFontFromFile(fontDir + "/dejavu/DejaVuSerif-Bold.ttf"),
+                BoldFontFromFile(fontDir + "/liberation/LiberationSansNarrow-Bold.ttf"),
+                BoldFontFromFile(fontDir + "/dejavu/DejaVuSans-Bold.ttf")};
     // Engraved capitals are spaced out a little, which also lets the caption
     // run the full height of the panel.
     fonts.caption.setLetterSpacing(QFont::AbsoluteSpacing, 16);
     return fonts;
 }
 
-QPainterPath fittedText(const QFont& font, const QString& text, const QRectF& box, double maxStretch) {
+QPainterPath FittedText(const QFont& font, const QString& text, const QRectF& box, double maxStretch) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();

@@ -6,10 +6,10 @@
 
 namespace skin {
 
-QByteArray encodeIco4(const QImage& img) {
+QByteArray EncodeIco4(const QImage& img) {
     if (img.format() != QImage::Format_Indexed8 || img.colorCount() > 16 || img.width() > 255 ||
         img.height() > 255)
-        throw std::invalid_argument("encodeIco4 needs an indexed image of at most 16 colours");
+        throw std::invalid_argument("EncodeIco4 needs an indexed image of at most 16 colours");
     const int w = img.width(), h = img.height();
     const int colourStride = (w * 4 + 31) / 32 * 4;
     const int maskStride = (w + 31) / 32 * 4;
@@ -19,19 +19,19 @@ QByteArray encodeIco4(const QImage& img) {
     auto transparent = [&](int x, int y) { return qAlpha(palette[img.pixelIndex(x, y)]) < 128; };
 
     QByteArray out;
-    putLe16(out, 0);  // reserved
-    putLe16(out, 1);  // icon
-    putLe16(out, 1);  // one image
+    PutLe16(out, 0);  // reserved
+    PutLe16(out, 1);  // icon
+    PutLe16(out, 1);  // one image
     out.append(static_cast<char>(w));
     out.append(static_cast<char>(h));
     out.append(static_cast<char>(16));  // colours in the palette
     out.append('\0');
-    putLe16(out, 1);  // planes
-    putLe16(out, 4);  // bits per pixel
-    putLe32(out, dibBytes);
-    putLe32(out, out.size() + 4);  // the image follows this directory
+    PutLe16(out, 1);  // planes
+    PutLe16(out, 4);  // bits per pixel
+    PutLe32(out, dibBytes);
+    PutLe32(out, out.size() + 4);  // the image follows this directory
 
-    putInfoHeader(out, w, h * 2, 4, imageBytes, 16);
+    PutInfoHeader(out, w, h * 2, 4, imageBytes, 16);
     for (int i = 0; i < 16; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
         out.append(static_cast<char>(qBlue(c)));

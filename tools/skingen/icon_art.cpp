@@ -10,7 +10,7 @@
 
 namespace skin {
 
-QImage paintIcon(int size, const Fonts& fonts) {
+QImage PaintIcon(int size, const Fonts& fonts) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -21,21 +21,21 @@ QImage paintIcon(int size, const Fonts& fonts) {
     QPainterPath ring;
     ring.addEllipse(centre, 15.5, 15.5);
     QLinearGradient shade(QPointF(4, 2), QPointF(28, 30));
-    shade.setColorAt(0.0, QColor(metal(240)));
-    shade.setColorAt(0.5, QColor(metal(165)));
-    shade.setColorAt(1.0, QColor(metal(80)));
+    shade.setColorAt(0.0, QColor(Metal(240)));
+    shade.setColorAt(0.5, QColor(Metal(165)));
+    shade.setColorAt(1.0, QColor(Metal(80)));
     p.fillPath(ring, shade);
-    p.strokePath(ring, QPen(QColor(metal(70)), 1.0));
+    p.strokePath(ring, QPen(QColor(Metal(70)), 1.0));
 
     QPainterPath groove;
     groove.addEllipse(centre, 12.9, 12.9);
-    p.fillPath(groove, QColor(metal(52)));
-    paintCoin(p, centre, 12.2, fonts);
+    p.fillPath(groove, QColor(Metal(52)));
+    PaintCoin(p, centre, 12.2, fonts);
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage toIconPalette(const QImage& icon) {
+QImage ToIconPalette(const QImage& icon) {
     static const QList<QRgb> palette = {
         qRgba(0, 0, 0, 0),
         qRgb(255, 255, 255), qRgb(228, 230, 235), qRgb(200, 202, 208), qRgb(170, 172, 178),

@@ -25,14 +25,14 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
         !file.flush())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QByteArray png(const QImage& img) {
+QByteArray Png(const QImage& img) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -54,15 +54,15 @@ int main(int argc, char** argv) {
         if (!out.exists() && !QDir().mkpath(out.path()))
             throw std::runtime_error("cannot create " + out.path().toStdString());
         const skin::Fonts fonts =
-            skin::loadFonts(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "/usr/share/fonts/truetype");
+            skin::LoadFonts(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "/usr/share/fonts/truetype");
 
-        writeFile(out.filePath("skin.bmp"), skin::encodeBmp24(skin::paintSkin(fonts)));
+        WriteFile(out.filePath("skin.bmp"), skin::EncodeBmp24(skin::PaintSkin(fonts)));
 
-        const QImage icon = skin::toIconPalette(skin::paintIcon(32, fonts));
-        writeFile(out.filePath("plinvor.ico"), skin::encodeIco4(icon));
-        writeFile(out.filePath("plinvor.png"), png(icon.convertToFormat(QImage::Format_ARGB32)));
+        const QImage icon = skin::ToIconPalette(skin::PaintIcon(32, fonts));
+        WriteFile(out.filePath("plinvor.ico"), skin::EncodeIco4(icon));
+        WriteFile(out.filePath("plinvor.png"), Png(icon.convertToFormat(QImage::Format_ARGB32)));
         for (int size : {48, 128})
-            writeFile(out.filePath(QString("plinvor-%1.png").arg(size)), png(skin::paintIcon(size, fonts)));
+            WriteFile(out.filePath(QString("plinvor-%1.png").arg(size)), Png(skin::PaintIcon(size, fonts)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skingen: %s\n", e.what());
         return 1;

@@ -24,9 +24,9 @@ inline constexpr Rgb kLogoOutline{153, 153, 153};
 
 struct Box {
     int left, top, right, bottom;  // inclusive
-    constexpr int width() const { return right - left + 1; }
-    constexpr int height() const { return bottom - top + 1; }
-    constexpr bool contains(int x, int y) const {
+    constexpr int Width() const { return right - left + 1; }
+    constexpr int Height() const { return bottom - top + 1; }
+    constexpr bool Contains(int x, int y) const {
         return x >= left && x <= right && y >= top && y <= bottom;
     }
 };
