@@ -30,15 +30,15 @@ constexpr Rgb kKey{255, 0, 0}, kWhite{255, 255, 255}, kFrameBlue{36, 46, 122}, k
 
 struct Box {
     int left, top, right, bottom;  // inclusive
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-std::vector<std::uint8_t> readFile(const char* path) {
+std::vector<std::uint8_t> ReadFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le(const std::vector<std::uint8_t>& d, std::size_t offset, int bytes) {
+std::uint32_t Le(const std::vector<std::uint8_t>& d, std::size_t offset, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | d.at(offset + i);
     return v;
@@ -47,17 +47,17 @@ std::uint32_t le(const std::vector<std::uint8_t>& d, std::size_t offset, int byt
 // The skin as the window sees it: pixel (x, y) counted from the top left.
 class Skin {
 public:
-    static const Skin& get() {
-        static const Skin skin(readFile(SKIN_BMP));
+    static const Skin& Get() {
+        static const Skin skin(ReadFile(SKIN_BMP));
         return skin;
     }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    Rgb at(int x, int y) const {
+    Rgb At(int x, int y) const {
         const std::size_t stride = (kWidth * 3 + 3) / 4 * 4;
         const std::size_t o = 54 + (kHeight - 1 - y) * stride + x * 3;  // rows stored bottom-up
         return {bytes_.at(o + 2), bytes_.at(o + 1), bytes_.at(o)};
     }
-    bool key(int x, int y) const { return at(x, y) == kKey; }
+    bool Key(int x, int y) const { return At(x, y) == kKey; }
 
 private:
     explicit Skin(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
@@ -74,7 +74,7 @@ struct Field {
 };
 
 TEST(SkinFile, IsA358858ByteBottomUp24BitBitmapWithA40ByteInfoHeader) {
-    const auto& d = Skin::get().bytes();
+    const auto& d = Skin::Get().bytes();
     ASSERT_EQ(d.size(), 358858u);
     const Field fields[] = {
         {"signature", 0, 2, 'B' | 'M' << 8},
@@ -90,7 +90,7 @@ TEST(SkinFile, IsA358858ByteBottomUp24BitBitmapWithA40ByteInfoHeader) {
         {"image size: 331 rows of 1084 bytes", 34, 4, 358804},
         {"colours used", 46, 4, 0},
     };
-    for (const Field& f : fields) EXPECT_EQ(le(d, f.offset, f.bytes), f.expected) << f.name;
+    for (const Field& f : fields) EXPECT_EQ(Le(d, f.offset, f.bytes), f.expected) << f.name;
 }
 
 // ----------------------------------------------------------------- key colour
@@ -98,7 +98,7 @@ TEST(SkinFile, IsA358858ByteBottomUp24BitBitmapWithA40ByteInfoHeader) {
 TEST(SkinKeyColour, CoversBetween37400And38200Pixels) {
     int count = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) count += Skin::get().key(x, y);
+        for (int x = 0; x < kWidth; ++x) count += Skin::Get().Key(x, y);
     EXPECT_GE(count, 37400);
     EXPECT_LE(count, 38200);
 }
@@ -107,7 +107,7 @@ TEST(SkinKeyColour, NoOtherPixelHasARedTint) {
     int tinted = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const Rgb c = Skin::get().at(x, y);
+            const Rgb c = Skin::Get().At(x, y);
             if (c != kKey && c.r > std::max(c.g, c.b) + 1) {
                 if (++tinted <= 5) ADD_FAILURE() << "red-tinted " << c << " at (" << x << ", " << y << ")";
             }
@@ -128,8 +128,8 @@ class SkinPoint : public testing::TestWithParam<Point> {};
 
 TEST_P(SkinPoint, IsKeyColouredOrArtworkAsStated) {
     const Point& p = GetParam();
-    EXPECT_EQ(Skin::get().key(p.x, p.y), p.key) << p.what << " at (" << p.x << ", " << p.y << ") is "
-                                                << Skin::get().at(p.x, p.y);
+    EXPECT_EQ(Skin::Get().Key(p.x, p.y), p.key) << p.what << " at (" << p.x << ", " << p.y << ") is "
+                                                << Skin::Get().At(p.x, p.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,10 +183,10 @@ struct KeyAreas {
     std::vector<bool> touchesBorder;
 
     KeyAreas() {
-        const Skin& s = Skin::get();
+        const Skin& s = Skin::Get();
         for (int y0 = 0; y0 < kHeight; ++y0) {
             for (int x0 = 0; x0 < kWidth; ++x0) {
-                if (!s.key(x0, y0) || label[y0 * kWidth + x0] >= 0) continue;
+                if (!s.Key(x0, y0) || label[y0 * kWidth + x0] >= 0) continue;
                 const int id = static_cast<int>(touchesBorder.size());
                 touchesBorder.push_back(false);
                 std::vector<std::pair<int, int>> todo{{x0, y0}};
@@ -198,7 +198,7 @@ struct KeyAreas {
                     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                         const int nx = x + dx, ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
-                        if (!s.key(nx, ny) || label[ny * kWidth + nx] >= 0) continue;
+                        if (!s.Key(nx, ny) || label[ny * kWidth + nx] >= 0) continue;
                         label[ny * kWidth + nx] = id;
                         todo.push_back({nx, ny});
                     }
@@ -206,14 +206,14 @@ struct KeyAreas {
             }
         }
     }
-    int at(int x, int y) const { return label[y * kWidth + x]; }
+    int At(int x, int y) const { return label[y * kWidth + x]; }
 };
 
 TEST(SkinKeyColour, FillsTheSurroundTheTwoGapsAndSixEnclosedHolesAndNothingElse) {
     const KeyAreas areas;
     std::vector<int> named;
     for (const Point& p : kEnclosed) {
-        const int id = areas.at(p.x, p.y);
+        const int id = areas.At(p.x, p.y);
         ASSERT_GE(id, 0) << p.what << " is not key-coloured";
         EXPECT_FALSE(areas.touchesBorder[id]) << p.what << " is open to the surround";
         EXPECT_EQ(std::count(named.begin(), named.end(), id), 0) << p.what << " runs into another hole";
@@ -227,10 +227,10 @@ TEST(SkinKeyColour, FillsTheSurroundTheTwoGapsAndSixEnclosedHolesAndNothingElse)
 
 // The key-coloured pixels of a row, as one run; {-1, -1} when there are none
 // and {-2, -2} when they do not form a single run.
-std::pair<int, int> keyRun(int y, int from = 0, int to = kWidth - 1) {
+std::pair<int, int> KeyRun(int y, int from = 0, int to = kWidth - 1) {
     int first = -1, last = -1, runs = 0;
     for (int x = from; x <= to; ++x) {
-        if (!Skin::get().key(x, y)) continue;
+        if (!Skin::Get().Key(x, y)) continue;
         if (last != x - 1) ++runs;
         if (first < 0) first = x;
         last = x;
@@ -253,7 +253,7 @@ TEST(SkinBar, RowsOfTheBarAreOpaqueAcrossTheWidthExceptTheTwoGaps) {
         const GapRows* gap = nullptr;
         for (const GapRows& g : gaps)
             if (y >= g.top && y <= g.bottom) gap = &g;
-        const auto run = keyRun(y);
+        const auto run = KeyRun(y);
         if (!gap) {
             EXPECT_EQ(run, (std::pair{-1, -1})) << "row " << y << " should be opaque across the width";
             continue;
@@ -265,7 +265,7 @@ TEST(SkinBar, RowsOfTheBarAreOpaqueAcrossTheWidthExceptTheTwoGaps) {
             EXPECT_EQ(run, gap->last) << gap->what << ", row " << y;
         }
         // In between, each end moves steadily from its first place to its last.
-        const auto prev = keyRun(y == gap->top ? y : y - 1);
+        const auto prev = KeyRun(y == gap->top ? y : y - 1);
         auto between = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
         EXPECT_TRUE(between(run.first, prev.first, gap->last.first) &&
                     between(run.second, prev.second, gap->last.second))
@@ -275,11 +275,11 @@ TEST(SkinBar, RowsOfTheBarAreOpaqueAcrossTheWidthExceptTheTwoGaps) {
 
 TEST(SkinOutline, LastWindowRowIsAStraightEdgeFrom150To210AndNothingLowerSticksOut) {
     for (int x = 0; x < kWidth; ++x)
-        EXPECT_EQ(Skin::get().key(x, 327), x < 150 || x > 210) << "row 327, x " << x;
+        EXPECT_EQ(Skin::Get().Key(x, 327), x < 150 || x > 210) << "row 327, x " << x;
     for (int y = 328; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             if (x < 150 || x > 210) {
-                EXPECT_TRUE(Skin::get().key(x, y)) << "(" << x << ", " << y << ")";
+                EXPECT_TRUE(Skin::Get().Key(x, y)) << "(" << x << ", " << y << ")";
             }
 }
 
@@ -288,7 +288,7 @@ TEST(SkinOutline, CloseDiscStandsAloneInTheKeyColour) {
         for (int x = 315; x < kWidth; ++x) {
             const double d = std::hypot(x - 342, y - 80);
             if (d > 18.0 && d <= 21.0) {
-                EXPECT_TRUE(Skin::get().key(x, y)) << "(" << x << ", " << y << ")";
+                EXPECT_TRUE(Skin::Get().Key(x, y)) << "(" << x << ", " << y << ")";
             }
         }
     }
@@ -308,18 +308,18 @@ TEST(SkinFrames, WhiteInsidesHoldTheAmountFieldsAndStopAtTheBorder) {
         {{78, 216, 281, 245}, {88, 220, 273, 240}},
     };
     for (const Well& w : wells) {
-        EXPECT_TRUE(w.white.contains(w.field.left, w.field.top) && w.white.contains(w.field.right, w.field.bottom));
+        EXPECT_TRUE(w.white.Contains(w.field.left, w.field.top) && w.white.Contains(w.field.right, w.field.bottom));
         EXPECT_EQ(w.field.left - w.white.left, 10);   // fields sit 10 pixels in from the left
         EXPECT_EQ(w.white.right - w.field.right, 8);  // and 8 from the right
         int notWhite = 0;
         for (int y = w.white.top; y <= w.white.bottom; ++y)
-            for (int x = w.white.left; x <= w.white.right; ++x) notWhite += Skin::get().at(x, y) != kWhite;
+            for (int x = w.white.left; x <= w.white.right; ++x) notWhite += Skin::Get().At(x, y) != kWhite;
         EXPECT_EQ(notWhite, 0) << "frame white at y " << w.white.top;
         const int midY = (w.white.top + w.white.bottom) / 2, midX = 180;
-        EXPECT_NE(Skin::get().at(w.white.left - 1, midY), kWhite);
-        EXPECT_NE(Skin::get().at(w.white.right + 1, midY), kWhite);
-        EXPECT_NE(Skin::get().at(midX, w.white.top - 1), kWhite);
-        EXPECT_NE(Skin::get().at(midX, w.white.bottom + 1), kWhite);
+        EXPECT_NE(Skin::Get().At(w.white.left - 1, midY), kWhite);
+        EXPECT_NE(Skin::Get().At(w.white.right + 1, midY), kWhite);
+        EXPECT_NE(Skin::Get().At(midX, w.white.top - 1), kWhite);
+        EXPECT_NE(Skin::Get().At(midX, w.white.bottom + 1), kWhite);
     }
 }
 
@@ -335,7 +335,7 @@ class SkinColour : public testing::TestWithParam<Swatch> {};
 
 TEST_P(SkinColour, IsExactlyTheStatedColour) {
     const Swatch& s = GetParam();
-    EXPECT_EQ(Skin::get().at(s.x, s.y), s.colour) << s.what << " at (" << s.x << ", " << s.y << ")";
+    EXPECT_EQ(Skin::Get().At(s.x, s.y), s.colour) << s.what << " at (" << s.x << ", " << s.y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -363,12 +363,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Counts pixels in box for which pick is true, and their bounding box.
 template <class Pick>
-std::pair<int, Box> inkIn(const Box& box, Pick pick) {
+std::pair<int, Box> InkIn(const Box& box, Pick pick) {
     int n = 0;
     Box ink{kWidth, kHeight, -1, -1};
     for (int y = box.top; y <= box.bottom; ++y) {
         for (int x = box.left; x <= box.right; ++x) {
-            if (!pick(Skin::get().at(x, y))) continue;
+            if (!pick(Skin::Get().At(x, y))) continue;
             ++n;
             ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
         }
@@ -376,9 +376,9 @@ std::pair<int, Box> inkIn(const Box& box, Pick pick) {
     return {n, ink};
 }
 
-bool blackInk(Rgb c) { return std::max({c.r, c.g, c.b}) <= 96; }
-bool blueInk(Rgb c) { return c.b >= c.r + 40 && c.b >= c.g + 30 && c.r <= 160; }
-bool lightLetters(Rgb c) { return std::min({c.r, c.g, c.b}) >= 206; }
+bool BlackInk(Rgb c) { return std::max({c.r, c.g, c.b}) <= 96; }
+bool BlueInk(Rgb c) { return c.b >= c.r + 40 && c.b >= c.g + 30 && c.r <= 160; }
+bool LightLetters(Rgb c) { return std::min({c.r, c.g, c.b}) >= 206; }
 
 struct Inked {
     const char* what;
@@ -389,22 +389,22 @@ struct Inked {
 
 TEST(SkinLabels, InkStaysInsideItsTextBoxAndFillsIt) {
     const Inked cases[] = {
-        {"Cfp on label plate 1", {305, 134, 345, 152}, {309, 136, 340, 153}, blackInk},
-        {"FF on label plate 2", {305, 178, 345, 196}, {313, 181, 336, 193}, blackInk},
-        {"euro sign on label plate 3", {305, 222, 345, 240}, {314, 223, 334, 240}, blackInk},
-        {"close button's x mark", {327, 64, 357, 95}, {334, 73, 350, 86}, blueInk},
-        {"CALCULATOR on the left panel", {11, 112, 60, 256}, {28, 122, 43, 251}, lightLetters},
+        {"Cfp on label plate 1", {305, 134, 345, 152}, {309, 136, 340, 153}, BlackInk},
+        {"FF on label plate 2", {305, 178, 345, 196}, {313, 181, 336, 193}, BlackInk},
+        {"euro sign on label plate 3", {305, 222, 345, 240}, {314, 223, 334, 240}, BlackInk},
+        {"close button's x mark", {327, 64, 357, 95}, {334, 73, 350, 86}, BlueInk},
+        {"CALCULATOR on the left panel", {11, 112, 60, 256}, {28, 122, 43, 251}, LightLetters},
     };
     for (const Inked& c : cases) {
-        const int all = inkIn(c.around, c.ink).first;
-        const auto [inside, insideBox] = inkIn(c.text, c.ink);
+        const int all = InkIn(c.around, c.ink).first;
+        const auto [inside, insideBox] = InkIn(c.text, c.ink);
         // At least 15% of the box inked, so a missing or tiny text fails.
         const int area = (c.text.right - c.text.left + 1) * (c.text.bottom - c.text.top + 1);
         EXPECT_GE(inside * 100, area * 15) << c.what << ": " << inside << " ink pixels";
         // Every ink pixel round the text lies in the text box.
         const Box clipped{std::max(c.around.left, c.text.left), std::max(c.around.top, c.text.top),
                           std::min(c.around.right, c.text.right), std::min(c.around.bottom, c.text.bottom)};
-        EXPECT_EQ(all, inkIn(clipped, c.ink).first) << c.what << " spills out of its text box";
+        EXPECT_EQ(all, InkIn(clipped, c.ink).first) << c.what << " spills out of its text box";
         // The text fills its box in width or in height.
         const int w = insideBox.right - insideBox.left, h = insideBox.bottom - insideBox.top;
         EXPECT_TRUE(w >= c.text.right - c.text.left - 2 || h >= c.text.bottom - c.text.top - 2)
@@ -415,7 +415,7 @@ TEST(SkinLabels, InkStaysInsideItsTextBoxAndFillsIt) {
 // ------------------------------------------------------------------ the icon
 
 TEST(Icon, IsOne32x32SixteenColourImageWithItsMask) {
-    const auto d = readFile(PLINVOR_ICO);
+    const auto d = ReadFile(PLINVOR_ICO);
     ASSERT_EQ(d.size(), 22u + 40 + 16 * 4 + 32 * 16 + 32 * 4);
     const Field fields[] = {
         {"reserved", 0, 2, 0},
@@ -435,7 +435,7 @@ TEST(Icon, IsOne32x32SixteenColourImageWithItsMask) {
         {"DIB bits per pixel", 36, 2, 4},
         {"DIB compression: none", 38, 4, 0},
     };
-    for (const Field& f : fields) EXPECT_EQ(le(d, f.offset, f.bytes), f.expected) << f.name;
+    for (const Field& f : fields) EXPECT_EQ(Le(d, f.offset, f.bytes), f.expected) << f.name;
 
     // The picture: a round emblem, so the corners are transparent, the middle
     // opaque, and the opaque part uses many of the 16 colours.
