@@ -17,7 +17,6 @@ void PutLe16(QByteArray& out, int v);
 void PutLe32(QByteArray& out, long v);
 
 // The 40-byte BITMAPINFOHEADER.
-void PutInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, int imageBytes,
-                   int coloursUsed);
+void PutInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, int imageBytes, int coloursUsed);
 
 }  // namespace skin
