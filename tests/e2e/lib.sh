@@ -1,7 +1,7 @@
 # Harness of the end-to-end window tests, sourced by e2e.sh.
 #
-# It gives each test a private X server (Xvfb on a free display, found with
-# -displayfd), an optional window manager (openbox), the program under test,
+# It gives each test a private X server (scripts/lib/virtual-x.sh: Xvfb on a
+# free display), an optional window manager (openbox), the program under test,
 # and the means to act and look as a person would: xdotool for keys and the
 # mouse, the PRIMARY selection for a field's text, screen pixels and
 # screenshots. Everything started here is ended when the test exits, whether it
@@ -27,10 +27,12 @@ readonly DESKTOP='#11EF03'
 # once it no longer shows the desktop, the window has painted.
 readonly PAINT_PROBE_X=180 PAINT_PROBE_Y=60
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual-x.sh"
+
 mkdir -p "${ARTIFACTS:?}"
 rm -f "$ARTIFACTS"/*
 TMP=$(mktemp -d)
-started=()    # pids of the processes started here, ended last first
+started=()    # pids of the processes started here, ended last first, then the X server
 PLINVOR_PID=
 WIN=          # Plinvor's X window
 WX= WY= WW= WH=  # its place and size, as last read by window_geometry
@@ -56,6 +58,7 @@ stop() {
 cleanup() {
   local i
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
+  stop_virtual_x
   rm -rf "$TMP"
 }
 trap cleanup EXIT
@@ -94,11 +97,11 @@ ended() {
   [[ $state == Z ]]
 }
 
+# start_x: the X server, with the desktop colour on its root window and the
+# pointer out of the way; the programs started afterwards end before it.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$TMP/display" >"$ARTIFACTS/xvfb.log" 2>&1 &
-  started+=($!)
-  wait_for 10 "the X server to start" grep -qsx '[0-9]\+' "$TMP/display"
-  export DISPLAY=:$(<"$TMP/display")
+  start_virtual_x 1280x1024x24 "$ARTIFACTS/xvfb.log" -nolisten tcp -noreset ||
+    fail "the X server did not start (see $ARTIFACTS/xvfb.log)"
   xsetroot -solid "$DESKTOP"
   [[ -z ${XRESOURCES:-} ]] || xrdb -nocpp -merge <<<"$XRESOURCES"
   xdotool mousemove 10 10   # well away from the window: nothing gets clicked by chance

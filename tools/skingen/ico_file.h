@@ -12,6 +12,6 @@ namespace skin {
 // (and are stored as colour 0). The image is a 4-bit DIB: a 40-byte info
 // header with the doubled height of colour and mask, 16 palette entries, the
 // colour rows and the mask rows, both bottom-up and padded to 4 bytes.
-QByteArray encodeIco4(const QImage& img);
+QByteArray EncodeIco4(const QImage& img);
 
 }  // namespace skin

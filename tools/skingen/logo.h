@@ -12,9 +12,9 @@
 namespace skin {
 
 // Paints the coin, centred on centre, of the given radius.
-void paintCoin(QPainter& p, QPointF centre, double radius, const Fonts& fonts);
+void PaintCoin(QPainter& p, QPointF centre, double radius, const Fonts& fonts);
 
 // Paints the coin and the word mark "Plinvor" under it, inside area.
-void paintLogo(QPainter& p, const QRectF& area, const Fonts& fonts);
+void PaintLogo(QPainter& p, const QRectF& area, const Fonts& fonts);
 
 }  // namespace skin

@@ -11,6 +11,6 @@ namespace skin {
 
 // Paints the ring over what img already holds, blending its anti-aliased
 // edges into it. img must be in a 32-bit RGB format.
-void paintRing(QImage& img, const Ring& ring);
+void PaintRing(QImage& img, const Ring& ring);
 
 }  // namespace skin

@@ -12,6 +12,6 @@ namespace skin {
 // either exactly the key colour (255, 0, 0) or artwork whose red level is at
 // most the larger of its green and blue levels plus 1. Throws
 // std::logic_error if the drawing breaks that rule, naming the pixel.
-QImage paintSkin(const Fonts& fonts);
+QImage PaintSkin(const Fonts& fonts);
 
 }  // namespace skin

@@ -10,11 +10,11 @@
 
 namespace skin {
 
-inline constexpr int kWidth = 361;   // the window is 361 x 328; rows 328-330
+inline constexpr int kWidth = 361;  // the window is 361 x 328; rows 328-330
 inline constexpr int kHeight = 331;  // hold the bottom of ring A and never show
 
 struct Rgb {
-    int r, g, b;
+  int r, g, b;
 };
 
 // Pure red: the colour the window never draws and the mouse goes through.
@@ -23,16 +23,14 @@ inline constexpr Rgb kFrameBlue{36, 46, 122};
 inline constexpr Rgb kLogoOutline{153, 153, 153};
 
 struct Box {
-    int left, top, right, bottom;  // inclusive
-    constexpr int width() const { return right - left + 1; }
-    constexpr int height() const { return bottom - top + 1; }
-    constexpr bool contains(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
+  int left, top, right, bottom;  // inclusive
+  constexpr int Width() const { return right - left + 1; }
+  constexpr int Height() const { return bottom - top + 1; }
+  constexpr bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 struct Circle {
-    double cx, cy, r;
+  double cx, cy, r;
 };
 
 // A metal ring round its centre (ring A's nominal radii are 121 to 139, ring
@@ -41,8 +39,8 @@ struct Circle {
 // the band is 22 pixels wide at the bottom and narrows towards the top, where
 // the logo panel hides it, as on a ring seen slightly from above.
 struct Ring {
-    int cx, cy;
-    Circle edgeInner, edgeOuter;
+  int cx, cy;
+  Circle edgeInner, edgeOuter;
 };
 
 // Ring A crosses column 180 at y 309-330, ring B at y 269-291. Ring A's outer
@@ -85,9 +83,9 @@ inline constexpr Box kCloseMark{334, 73, 350, 86};
 // A key-coloured gap between two frames, in the bar's metal: its left and
 // right ends move in a straight line from the first row to the last.
 struct Gap {
-    int top, bottom;
-    int topLeft, topRight;
-    int bottomLeft, bottomRight;
+  int top, bottom;
+  int topLeft, topRight;
+  int bottomLeft, bottomRight;
 };
 inline constexpr Gap kGaps[2] = {{160, 166, 155, 206, 164, 196}, {205, 211, 159, 202, 149, 211}};
 

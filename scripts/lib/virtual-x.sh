@@ -1,0 +1,78 @@
+# A private X server (Xvfb) for the scripts and the window tests, so that they
+# never draw on the user's display and never take a display number that is in
+# use. Sourced; needs bash.
+#
+#   start_virtual_x SCREEN LOG [XVFB_OPTION...]
+#
+# starts Xvfb with one screen of SCREEN (WIDTHxHEIGHTxDEPTH) on the first free
+# display number, which the server picks and reports itself (-displayfd), its
+# output going to LOG; waits until it takes clients (at most 10 s) and exports
+# DISPLAY. If it does not start, it says so with the log on standard error and
+# returns 1. VIRTUAL_X_PID is the server's process. stop_virtual_x ends it, and
+# the shell's exit ends it too, after the EXIT trap that the shell had when the
+# server started: set that trap first, so that the programs using the display
+# end before it.
+
+VIRTUAL_X_PID=
+_virtual_x_display_file=
+_virtual_x_exit_hooked=
+
+start_virtual_x() {
+  local screen=$1 log=$2 i
+  shift 2
+  _virtual_x_display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$screen" "$@" 3>"$_virtual_x_display_file" >"$log" 2>&1 &
+  VIRTUAL_X_PID=$!
+  [[ -n $_virtual_x_exit_hooked ]] || _virtual_x_hook_exit
+  for ((i = 0; i < 200; i++)); do
+    grep -qsx '[0-9]\+' "$_virtual_x_display_file" && break
+    _virtual_x_running "$VIRTUAL_X_PID" || break
+    sleep 0.05
+  done
+  if ! grep -qsx '[0-9]\+' "$_virtual_x_display_file"; then
+    stop_virtual_x
+    echo "The virtual X server did not start ($log):" >&2
+    cat "$log" >&2
+    return 1
+  fi
+  DISPLAY=:$(<"$_virtual_x_display_file")
+  export DISPLAY
+  rm -f "$_virtual_x_display_file"
+  _virtual_x_display_file=
+}
+
+# stop_virtual_x: ends the server (SIGTERM, then SIGKILL after 2 s) and waits
+# for it. Does nothing when no server runs.
+stop_virtual_x() {
+  local pid=$VIRTUAL_X_PID i
+  VIRTUAL_X_PID=
+  [[ -z $_virtual_x_display_file ]] || rm -f "$_virtual_x_display_file"
+  _virtual_x_display_file=
+  [[ -n $pid ]] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for ((i = 0; i < 40; i++)); do
+    _virtual_x_running "$pid" || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# True while the process runs (not gone, not a zombie waiting to be reaped).
+_virtual_x_running() {
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 1
+  [[ $state != Z ]]
+}
+
+# Adds stop_virtual_x to the end of the shell's EXIT trap; the trap's earlier
+# commands run first, and a failing one does not keep the server alive.
+_virtual_x_hook_exit() {
+  local current handler=stop_virtual_x nl=$'\n'
+  local -a words
+  current=$(trap -p EXIT)  # trap -- 'COMMANDS' EXIT, quoted for the shell
+  eval "words=($current)"
+  [[ -z ${words[2]-} ]] || handler="{ ${words[2]}$nl} || true${nl}stop_virtual_x"
+  trap -- "$handler" EXIT
+  _virtual_x_exit_hooked=1
+}
