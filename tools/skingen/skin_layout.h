@@ -10,8 +10,10 @@
 
 namespace skin {
 
-inline constexpr int kWidth = 361;  // the window is 361 x 328; rows 328-330
-inline constexpr int kHeight = 331;  // hold the bottom of ring A and never show
+// The window (its size is the form description's) shows the picture from
+// the top; the picture's last rows hold the bottom of ring A and never show.
+inline constexpr int kWidth = 361;
+inline constexpr int kHeight = 331;
 
 struct Rgb {
   int r, g, b;
@@ -59,8 +61,9 @@ inline constexpr Box kFrames[3] = {{74, 123, 285, 159}, {74, 167, 285, 203}, {74
 inline constexpr Box kFrameWhites[3] = {{78, 127, 281, 156}, {78, 171, 281, 200}, {78, 216, 281, 245}};
 inline constexpr double kFrameCornerRadius = 6.0;
 
-// The amount fields lie in the frames' white, 10 pixels in from its left
-// edge and 8 from its right: x 88-273, y 132-152, 176-196 and 220-240.
+// The amount fields (placed by the form description) lie in the frames'
+// white, 10 pixels in from its left edge and 8 from its right, their top
+// rows those of the label plates.
 inline constexpr Box kPlates[3] = {{303, 132, 347, 154}, {303, 176, 347, 198}, {303, 220, 347, 242}};
 inline constexpr Box kPlateTexts[3] = {{309, 136, 340, 153}, {313, 181, 336, 193}, {314, 223, 334, 240}};
 inline constexpr const char* kPlateLabels[3] = {"Cfp", "FF", "\u20ac"};
