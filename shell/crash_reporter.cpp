@@ -13,8 +13,6 @@
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -22,6 +20,7 @@
 #include <backward.hpp>
 
 #include "shell/exception_info.h"
+#include "shell/signal_safe_io.h"
 
 namespace plinvor {
 namespace {
@@ -30,92 +29,12 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr std::size_t kSignalCount = std::size(kFatalSignals);
 constexpr std::size_t kMaxFrames = 64;
 constexpr std::size_t kAltStackSize = 256 * 1024;
-constexpr std::size_t kPathMax = 4096;
 // How long a report may wait for a standard error that nobody reads (a full
 // pipe), in all: then the rest goes to the file only.
 constexpr int kStderrBudgetMs = 2000;
 // How long the symboliser may take to name a fatal signal's frames.
 constexpr int kSymboliserBudgetMs = 10000;
 constexpr std::size_t kSymbolsMax = 64 * 1024;
-
-// Text in a fixed buffer, built without allocating, so that the signal
-// handler can use it. What does not fit is cut off.
-template <std::size_t N>
-class FixedText {
- public:
-  FixedText& operator<<(std::string_view s) {
-    for (char c : s) {
-      if (len_ + 1 >= N) break;
-      buf_[len_++] = c;
-    }
-    buf_[len_] = '\0';
-    return *this;
-  }
-  FixedText& Number(unsigned long long value, unsigned base = 10, int width = 1) {
-    char digits[32];
-    int n = 0;
-    do {
-      digits[n++] = "0123456789abcdef"[value % base];
-      value /= base;
-    } while (value != 0 && n < 32);
-    while (n < width && n < 32) digits[n++] = '0';
-    while (n > 0) *this << std::string_view(&digits[--n], 1);
-    return *this;
-  }
-  const char* c_str() const { return buf_; }
-  std::string_view view() const { return {buf_, len_}; }
-
- private:
-  char buf_[N] = {};
-  std::size_t len_ = 0;
-};
-
-using PathText = FixedText<kPathMax + 128>;
-
-// Milliseconds on the monotonic clock (async-signal-safe).
-long long NowMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-// Writes all of `text`; false when a write falls short (full disk, file size
-// limit, closed pipe...).
-bool WriteAll(int fd, std::string_view text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes `text` to `fd` unless the deadline (NowMs) passes first: waits
-// with poll and writes in pieces that a pipe with room takes whole, so that
-// no write blocks on a pipe that nobody reads. False when it gave up.
-bool WriteBefore(int fd, std::string_view text, long long deadline) {
-  constexpr std::size_t kPiece = 512;  // at most PIPE_BUF: never half-taken
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const long long wait = deadline - NowMs();
-    if (wait <= 0) return false;
-    pollfd pfd{fd, POLLOUT, 0};
-    const int ready = poll(&pfd, 1, static_cast<int>(wait));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
-    const ssize_t n = write(fd, p, left < kPiece ? left : kPiece);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // A report goes to standard error and, when one could be opened, a file.
 // Standard error gets a bounded time in all; the file gets everything.
@@ -150,56 +69,6 @@ class ReportOutput {
   bool fileComplete_ = true;
 };
 
-struct UtcTime {
-  long long year;
-  unsigned month, day, hour, minute, second;
-};
-
-// Civil date from a count of seconds since 1970 (H. Hinnant's days-to-civil
-// algorithm): no library call, so safe in a signal handler.
-UtcTime ToUtc(std::time_t t) {
-  long long days = t / 86400;
-  long long secs = t % 86400;
-  if (secs < 0) {
-    secs += 86400;
-    --days;
-  }
-  days += 719468;
-  const long long era = (days >= 0 ? days : days - 146096) / 146097;
-  const auto doe = static_cast<unsigned>(days - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  UtcTime u{};
-  u.day = doy - (153 * mp + 2) / 5 + 1;
-  u.month = mp < 10 ? mp + 3 : mp - 9;
-  u.year = static_cast<long long>(yoe) + era * 400 + (u.month <= 2 ? 1 : 0);
-  u.hour = static_cast<unsigned>(secs / 3600);
-  u.minute = static_cast<unsigned>(secs / 60 % 60);
-  u.second = static_cast<unsigned>(secs % 60);
-  return u;
-}
-
-// "2024-06-01T12:34:56Z", or "20240601T123456Z" when `compact`.
-template <std::size_t N>
-void AppendTime(FixedText<N>& out, std::time_t t, bool compact) {
-  const UtcTime u = ToUtc(t);
-  const std::string_view dash = compact ? "" : "-";
-  const std::string_view colon = compact ? "" : ":";
-  out.Number(static_cast<unsigned long long>(u.year), 10, 4) << dash;
-  out.Number(u.month, 10, 2) << dash;
-  out.Number(u.day, 10, 2) << "T";
-  out.Number(u.hour, 10, 2) << colon;
-  out.Number(u.minute, 10, 2) << colon;
-  out.Number(u.second, 10, 2) << "Z";
-}
-
-std::time_t Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);  // async-signal-safe, unlike time()
-  return ts.tv_sec;
-}
-
 // Everything the handlers need, made when the reporter is installed.
 struct Installed {
   char version[64] = {};
@@ -219,12 +88,6 @@ struct Installed {
 Installed* installed = nullptr;
 std::atomic<unsigned> reportCount{0};
 std::atomic_flag ending = ATOMIC_FLAG_INIT;  // a fatal report is under way
-
-void CopyText(char* to, std::size_t size, std::string_view from) {
-  const std::size_t n = from.size() < size ? from.size() : size - 1;
-  std::memcpy(to, from.data(), n);
-  to[n] = '\0';
-}
 
 std::string FolderFromEnvironment() {
   const char* state = std::getenv("XDG_STATE_HOME");
@@ -249,19 +112,6 @@ std::string FindSymboliser() {
   return {};
 }
 
-// mkdir -p of the report folder, private to the user.
-void MakeFolder(const char* folder) {
-  char path[kPathMax];
-  CopyText(path, sizeof path, folder);
-  for (char* p = path + 1; *p; ++p) {
-    if (*p != '/') continue;
-    *p = '\0';
-    mkdir(path, 0700);
-    *p = '/';
-  }
-  mkdir(path, 0700);
-}
-
 bool ReportFolderKnown() { return installed && installed->folder[0] != '\0'; }
 
 // A new report file, or -1; `path` receives its name.
@@ -273,7 +123,7 @@ int OpenReportFile(std::time_t now, PathText& path) {
   path << "-";
   path.Number(static_cast<unsigned long long>(getpid())) << "-";
   path.Number(reportCount.fetch_add(1) + 1) << ".txt";
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  return CreateNewFile(path.c_str());
 }
 
 void WriteHeader(ReportOutput& out, std::time_t now, std::string_view where, std::string_view type,
@@ -433,28 +283,9 @@ long RunSymboliser(const backward::StackTrace& trace, const char*& why) {
     why = "the symboliser could not be started";
     return -1;
   }
-  const long long deadline = NowMs() + kSymboliserBudgetMs;
-  std::size_t len = 0;
   bool timedOut = false;
-  for (;;) {
-    const long long wait = deadline - NowMs();
-    if (wait <= 0) {
-      timedOut = true;
-      break;
-    }
-    pollfd pfd{fds[0], POLLIN, 0};
-    const int ready = poll(&pfd, 1, static_cast<int>(wait));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) {
-      timedOut = ready == 0;
-      break;
-    }
-    if (len == sizeof installed->symbols) break;  // the rest is cut off
-    const ssize_t n = read(fds[0], installed->symbols + len, sizeof installed->symbols - len);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    len += static_cast<std::size_t>(n);
-  }
+  const std::size_t len = ReadBefore(fds[0], installed->symbols, sizeof installed->symbols,
+                                     NowMs() + kSymboliserBudgetMs, timedOut);
   close(fds[0]);
   if (timedOut) kill(child, SIGKILL);
   int status = 0;
@@ -502,7 +333,7 @@ void WriteSymbolisedTrace(ReportOutput& out) {
 
 void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   if (!ending.test_and_set() && installed) {
-    const std::time_t now = Now();
+    const std::time_t now = TimeNow();
     PathText path;
     const int file = OpenReportFile(now, path);
     ReportOutput out(file);
@@ -533,7 +364,7 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
     if (std::current_exception()) {
       CrashReporter::ReportCurrentException("std::terminate (the program ends)");
     } else {
-      const std::time_t now = Now();
+      const std::time_t now = TimeNow();
       PathText path;
       const int file = OpenReportFile(now, path);
       ReportOutput out(file);
@@ -595,7 +426,7 @@ std::string CrashReporter::ReportFolder() { return installed ? installed->folder
 std::string CrashReporter::ReportCurrentException(std::string_view where) {
   if (!installed) return {};
   const ExceptionInfo info = CurrentException();
-  const std::time_t now = Now();
+  const std::time_t now = TimeNow();
   PathText path;
   const int file = OpenReportFile(now, path);
   ReportOutput out(file);
