@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -19,6 +18,7 @@
 
 #include <backward.hpp>
 
+#include "shell/crash_report.h"
 #include "shell/exception_info.h"
 #include "shell/signal_safe_io.h"
 
@@ -29,50 +29,13 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr std::size_t kSignalCount = std::size(kFatalSignals);
 constexpr std::size_t kMaxFrames = 64;
 constexpr std::size_t kAltStackSize = 256 * 1024;
-// How long a report may wait for a standard error that nobody reads (a full
-// pipe), in all: then the rest goes to the file only.
-constexpr int kStderrBudgetMs = 2000;
 // How long the symboliser may take to name a fatal signal's frames.
 constexpr int kSymboliserBudgetMs = 10000;
 constexpr std::size_t kSymbolsMax = 64 * 1024;
 
-// A report goes to standard error and, when one could be opened, a file.
-// Standard error gets a bounded time in all; the file gets everything.
-class ReportOutput {
- public:
-  explicit ReportOutput(int file) : file_(file), stderrDeadline_(NowMs() + kStderrBudgetMs) {}
-  ReportOutput& operator<<(std::string_view text) {
-    if (stderrOpen_) stderrOpen_ = WriteBefore(STDERR_FILENO, text, stderrDeadline_);
-    if (file_ >= 0 && fileComplete_) fileComplete_ = WriteAll(file_, text);
-    return *this;
-  }
-  // To standard error only, within the same time.
-  void ToStderr(std::string_view text) {
-    if (stderrOpen_) stderrOpen_ = WriteBefore(STDERR_FILENO, text, stderrDeadline_);
-  }
-  int file() const { return file_; }
-  // False once a write to the file fell short.
-  bool fileComplete() const { return fileComplete_; }
-  // Closes the file; false when closing reports a failed write.
-  bool CloseFile() {
-    if (file_ < 0) return false;
-    const bool closed = close(file_) == 0;
-    file_ = -1;
-    fileComplete_ = fileComplete_ && closed;
-    return fileComplete_;
-  }
-
- private:
-  int file_;
-  long long stderrDeadline_;
-  bool stderrOpen_ = true;
-  bool fileComplete_ = true;
-};
-
 // Everything the handlers need, made when the reporter is installed.
 struct Installed {
-  char version[64] = {};
-  char folder[kPathMax] = {};  // "" when unknown
+  ReportSettings settings;
   struct sigaction previous[kSignalCount] = {};
   std::terminate_handler previousTerminate = nullptr;
   stack_t previousAltStack{};
@@ -86,7 +49,6 @@ struct Installed {
 };
 
 Installed* installed = nullptr;
-std::atomic<unsigned> reportCount{0};
 std::atomic_flag ending = ATOMIC_FLAG_INIT;  // a fatal report is under way
 
 std::string FolderFromEnvironment() {
@@ -110,50 +72,6 @@ std::string FindSymboliser() {
     if (path.size() < kPathMax && access(path.c_str(), X_OK) == 0) return path;
   }
   return {};
-}
-
-bool ReportFolderKnown() { return installed && installed->folder[0] != '\0'; }
-
-// A new report file, or -1; `path` receives its name.
-int OpenReportFile(std::time_t now, PathText& path) {
-  if (!ReportFolderKnown()) return -1;
-  MakeFolder(installed->folder);
-  path << installed->folder << "/crash-";
-  AppendTime(path, now, true);
-  path << "-";
-  path.Number(static_cast<unsigned long long>(getpid())) << "-";
-  path.Number(reportCount.fetch_add(1) + 1) << ".txt";
-  return CreateNewFile(path.c_str());
-}
-
-void WriteHeader(ReportOutput& out, std::time_t now, std::string_view where, std::string_view type,
-                 std::string_view message) {
-  FixedText<256> head;
-  head << "=== Plinvor crash report ===\nTime: ";
-  AppendTime(head, now, false);
-  head << "\nProgram: Plinvor " << installed->version << ", process ";
-  head.Number(static_cast<unsigned long long>(getpid())) << "\n";
-  out << head.view() << "Where: " << where << "\nException: " << type << "\nMessage: " << message
-      << "\n";
-}
-
-// Ends the report; true when its file holds all of it.
-bool WriteFooter(ReportOutput& out, bool fileWanted, const PathText& path) {
-  out << "=== end of report ===\n";
-  const bool written = out.file() >= 0 && out.CloseFile();
-  if (written) {
-    out.ToStderr("Crash report written to ");
-    out.ToStderr(path.view());
-    out.ToStderr("\n");
-  } else if (fileWanted) {
-    out.ToStderr("The report file could not be written");
-    if (!path.view().empty()) {
-      out.ToStderr(": ");
-      out.ToStderr(path.view());
-    }
-    out.ToStderr("\n");
-  }
-  return written;
 }
 
 std::string ExceptionTrace() {
@@ -183,7 +101,7 @@ std::string_view SignalName(int sig) {
 
 // The executable mappings of /proc/self/maps: with them, the raw addresses
 // of a signal's stack trace resolve offline (addr2line -e <file> <offset>).
-void WriteExecutableMappings(ReportOutput& out) {
+void WriteExecutableMappings(CrashReport& out) {
   const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
   if (maps < 0) return;
   out << "Executable mappings (a frame's file offset is address - start + offset; "
@@ -210,7 +128,7 @@ void WriteExecutableMappings(ReportOutput& out) {
   close(maps);
 }
 
-void WriteSignalTrace(ReportOutput& out, siginfo_t* info, void* context) {
+void WriteSignalTrace(CrashReport& out, siginfo_t* info, void* context) {
   backward::StackTrace& trace = installed->signalTrace;
 #ifdef REG_RIP
   auto* uc = static_cast<ucontext_t*>(context);
@@ -305,7 +223,7 @@ long RunSymboliser(const backward::StackTrace& trace, const char*& why) {
 // Each frame's function, file and line, after the raw part: the
 // symboliser's lines, "0x...: function at file:line", numbered as the raw
 // frames, with the calls inlined there indented beneath.
-void WriteSymbolisedTrace(ReportOutput& out) {
+void WriteSymbolisedTrace(CrashReport& out) {
   const char* why = "";
   const long len = RunSymboliser(installed->signalTrace, why);
   if (len < 0) {
@@ -331,27 +249,29 @@ void WriteSymbolisedTrace(ReportOutput& out) {
   }
 }
 
+// "the program received a fatal signal", and where it came from.
+FixedText<128> SignalMessage(int sig, const siginfo_t& info) {
+  FixedText<128> message;
+  message << "the program received a fatal signal";
+  if (info.si_code <= 0) {
+    // kill, raise, abort, sigqueue: sent, not a fault; si_addr means nothing.
+    message << " sent by process ";
+    message.Number(static_cast<unsigned long long>(info.si_pid));
+  } else if (sig != SIGABRT) {
+    message << " at address 0x";
+    message.Number(reinterpret_cast<std::uintptr_t>(info.si_addr), 16);
+  }
+  return message;
+}
+
 void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   if (!ending.test_and_set() && installed) {
-    const std::time_t now = TimeNow();
-    PathText path;
-    const int file = OpenReportFile(now, path);
-    ReportOutput out(file);
-    FixedText<128> message;
-    message << "the program received a fatal signal";
-    if (info->si_code <= 0) {
-      // kill, raise, abort, sigqueue: sent, not a fault; si_addr means nothing.
-      message << " sent by process ";
-      message.Number(static_cast<unsigned long long>(info->si_pid));
-    } else if (sig != SIGABRT) {
-      message << " at address 0x";
-      message.Number(reinterpret_cast<std::uintptr_t>(info->si_addr), 16);
-    }
-    WriteHeader(out, now, "a fatal signal (the program ends)", SignalName(sig), message.view());
-    WriteSignalTrace(out, info, context);
-    WriteExecutableMappings(out);
-    WriteSymbolisedTrace(out);
-    WriteFooter(out, ReportFolderKnown(), path);
+    CrashReport report(installed->settings, "a fatal signal (the program ends)", SignalName(sig),
+                       SignalMessage(sig, *info).view());
+    WriteSignalTrace(report, info, context);
+    WriteExecutableMappings(report);
+    WriteSymbolisedTrace(report);
+    report.Close();
   }
   // SA_RESETHAND has put back the default action and SA_NODEFER lets the
   // signal through at once: the process ends as the signal says.
@@ -364,14 +284,10 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
     if (std::current_exception()) {
       CrashReporter::ReportCurrentException("std::terminate (the program ends)");
     } else {
-      const std::time_t now = TimeNow();
-      PathText path;
-      const int file = OpenReportFile(now, path);
-      ReportOutput out(file);
-      WriteHeader(out, now, "std::terminate (the program ends)", "none",
-                  "terminate called without an active exception");
-      out << ExceptionTrace();
-      WriteFooter(out, ReportFolderKnown(), path);
+      CrashReport report(installed->settings, "std::terminate (the program ends)", "none",
+                         "terminate called without an active exception");
+      report << ExceptionTrace();
+      report.Close();
     }
   }
   std::abort();  // reported already: the SIGABRT handler stays quiet
@@ -382,9 +298,11 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
 CrashReporter::CrashReporter(std::string_view programVersion) {
   if (installed) throw std::logic_error("CrashReporter: installed twice");
   auto state = std::make_unique<Installed>();
-  CopyText(state->version, sizeof state->version, programVersion);
+  CopyText(state->settings.version, sizeof state->settings.version, programVersion);
   const std::string folder = FolderFromEnvironment();
-  if (folder.size() < sizeof state->folder) CopyText(state->folder, sizeof state->folder, folder);
+  if (folder.size() < sizeof state->settings.folder) {
+    CopyText(state->settings.folder, sizeof state->settings.folder, folder);
+  }
   // Reserves the frames and has the unwinder load what it loads lazily.
   state->signalTrace.load_here(kMaxFrames + 8);
   CopyText(state->symboliser, sizeof state->symboliser, FindSymboliser());
@@ -421,18 +339,14 @@ CrashReporter::~CrashReporter() {
 
 bool CrashReporter::Active() { return installed != nullptr; }
 
-std::string CrashReporter::ReportFolder() { return installed ? installed->folder : ""; }
+std::string CrashReporter::ReportFolder() { return installed ? installed->settings.folder : ""; }
 
 std::string CrashReporter::ReportCurrentException(std::string_view where) {
   if (!installed) return {};
   const ExceptionInfo info = CurrentException();
-  const std::time_t now = TimeNow();
-  PathText path;
-  const int file = OpenReportFile(now, path);
-  ReportOutput out(file);
-  WriteHeader(out, now, where, info.type, info.message);
-  out << ExceptionTrace();
-  return WriteFooter(out, ReportFolderKnown(), path) ? std::string(path.view()) : std::string();
+  CrashReport report(installed->settings, where, info.type, info.message);
+  report << ExceptionTrace();
+  return report.Close() ? std::string(report.path()) : std::string();
 }
 
 }  // namespace plinvor
