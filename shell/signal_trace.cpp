@@ -45,9 +45,31 @@ void WriteExecutableMappings(CrashReport& out) {
   close(maps);
 }
 
+// The symboliser's lines, "0x...: function at file:line", numbered as the
+// raw frames, with the calls inlined there indented beneath.
+void WriteNumbered(CrashReport& out, std::string_view symbols) {
+  std::size_t frame = 0;
+  while (!symbols.empty()) {
+    const std::size_t end = symbols.find('\n');
+    const std::string_view line = symbols.substr(0, end == std::string_view::npos ? symbols.size() : end + 1);
+    symbols.remove_prefix(line.size());
+    FixedText<32> number;
+    if (line.substr(0, 2) == "0x") {
+      number << "#";
+      number.Number(frame++) << " ";
+    } else {
+      number << "   ";
+    }
+    out << number.view() << line;
+    if (line.back() != '\n') out << "\n";
+  }
+}
+
 }  // namespace
 
 SignalTrace::SignalTrace() {
+  // load_from asks for kMaxFrames + 8 (room for the handler's own frames):
+  // all of them are reserved here.
   trace_.load_here(kMaxFrames + 8);
   CopyText(symboliser_, sizeof symboliser_, FindSymboliser());
 }
@@ -80,8 +102,6 @@ void SignalTrace::WriteRawFrames(CrashReport& out) const {
   }
 }
 
-// The symboliser's lines, "0x...: function at file:line", numbered as the
-// raw frames, with the calls inlined there indented beneath.
 void SignalTrace::WriteSymbolisedFrames(CrashReport& out) {
   std::uintptr_t frames[kMaxFrames];
   std::size_t count = 0;
@@ -95,22 +115,7 @@ void SignalTrace::WriteSymbolisedFrames(CrashReport& out) {
     return;
   }
   out << "Functions and lines (eu-addr2line):\n";
-  std::string_view rest(symbols_, static_cast<std::size_t>(len));
-  std::size_t frame = 0;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    const std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
-    rest.remove_prefix(line.size());
-    FixedText<32> number;
-    if (line.substr(0, 2) == "0x") {
-      number << "#";
-      number.Number(frame++) << " ";
-    } else {
-      number << "   ";
-    }
-    out << number.view() << line;
-    if (line.back() != '\n') out << "\n";
-  }
+  WriteNumbered(out, std::string_view(symbols_, static_cast<std::size_t>(len)));
 }
 
 }  // namespace plinvor
