@@ -26,7 +26,8 @@ struct ReportSettings {
 //   (the trace)
 //   === end of report ===
 // then, on standard error only, "Crash report written to PATH", or "The
-// report file could not be written: PATH" when the file fell short.
+// report file could not be written: PATH" when it could not be made or
+// fell short.
 // Standard error gets 2 s in all, the file everything.
 class CrashReport {
  public:
