@@ -45,9 +45,9 @@ struct ReadCase {
   const char* read;
 };
 
-class ReadBeforeTest : public testing::TestWithParam<ReadCase> {};
+class SignalSafeReadTest : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadBeforeTest, ReadsToTheEndOrAFullBuffer) {
+TEST_P(SignalSafeReadTest, ReadsToTheEndOrAFullBuffer) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   const std::string written = GetParam().written;
@@ -61,7 +61,7 @@ TEST_P(ReadBeforeTest, ReadsToTheEndOrAFullBuffer) {
   EXPECT_FALSE(timedOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, ReadBeforeTest,
+INSTANTIATE_TEST_SUITE_P(Reads, SignalSafeReadTest,
                          testing::Values(ReadCase{"0x1: main at probe.cpp:3\n", 64, "0x1: main at probe.cpp:3\n"},
                                          ReadCase{"", 64, ""}, ReadCase{"abcdef", 4, "abcd"}));
 
