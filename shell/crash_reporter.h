@@ -18,9 +18,14 @@
 // holds the time (UTC), the program's version, the exception's type and
 // message (or the signal), and a stack trace of the reporting thread.
 // Standard error ends with "Crash report written to PATH", or with "The
-// report file could not be written: PATH" when a write to it fell short.
+// report file could not be written: PATH" when it could not be made or a
+// write to it fell short (when ReportFolder() is "", with neither).
 // A standard error that takes nothing (a full pipe nobody reads) gets 2 s in
 // all; the report then goes on in the file only, and the process ends.
+//
+// A report is written by CrashReport (crash_report.h), a fatal signal's trace
+// by SignalTrace (signal_trace.h) with the symboliser (symboliser.h), all of
+// it with the helpers of signal_safe_io.h.
 #pragma once
 
 #include <string>
