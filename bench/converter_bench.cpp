@@ -18,9 +18,9 @@ namespace plinvor {
 namespace {
 
 const std::vector<Montant>& Montants() {
-  static const std::vector<Montant> montants = {0.01L, 8.38L, 54.969196L, 1819.200683L, 119331.74L,
-                                                5496919.66L, 1234567890.12L, 1e12L, 98765432109876.5L,
-                                                1e17L};
+  static const std::vector<Montant> montants = {
+      0.01L,       8.38L,          54.969196L, 1819.200683L,      119331.74L,
+      5496919.66L, 1234567890.12L, 1e12L,      98765432109876.5L, 1e17L};
   return montants;
 }
 
@@ -41,8 +41,7 @@ void BM_FormaterMontant(benchmark::State& state) {
 }
 BENCHMARK(BM_FormaterMontant)->Arg(2)->Arg(0);
 
-constexpr Montant kScientifiques[] = {1e18L, 1.5e20L, 1234567890123456789.0L, 6.02214076e123L,
-                                      8.38e4928L};
+constexpr Montant kScientifiques[] = {1e18L, 1.5e20L, 1234567890123456789.0L, 6.02214076e123L, 8.38e4928L};
 
 void BM_FormaterMontant_Scientifique(benchmark::State& state) {
   Reglages();
@@ -93,8 +92,8 @@ void BM_to_chars_fixed_2(benchmark::State& state) {
 BENCHMARK(BM_to_chars_fixed_2);
 
 const std::vector<std::string>& Textes() {
-  static const std::vector<std::string> textes = {"1000", "54.97", "8.38", "119332", "6559.57",
-                                                  "-5", "0.15", "1234567.89", "1e6", "100000"};
+  static const std::vector<std::string> textes = {"1000", "54.97", "8.38",       "119332", "6559.57",
+                                                  "-5",   "0.15",  "1234567.89", "1e6",    "100000"};
   return textes;
 }
 

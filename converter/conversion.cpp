@@ -34,8 +34,7 @@ std::vector<Ecriture> Convertir(const Taux& taux, int tag, Montant montant) {
       premier = TagCfp, r1 = montant / europarcfp;
       second = TagFf, r2 = montant * ffpareuro;
       break;
-    default:
-      return {};
+    default: return {};
   }
   if (std::isinf(r1) || std::isinf(r2)) throw EOverflow();
   std::vector<Ecriture> ecritures;

@@ -16,8 +16,8 @@ enum Devise : int { TagCfp = 0, TagFf = 1, TagEuro = 2 };
 // Rates as doubles, widened exactly to extended when used. They are three
 // independent constants: no rate is derived from the others.
 struct Taux {
-  double ffpareuro = 0;   // French francs per euro
-  double cfpparff = 0;    // CFP francs per French franc
+  double ffpareuro = 0;  // French francs per euro
+  double cfpparff = 0;  // CFP francs per French franc
   double europarcfp = 0;  // euros per CFP franc
 };
 inline constexpr Taux TauxDeParite{6.55957, 18.19200683, 0.00838};

@@ -5,8 +5,7 @@
 
 namespace plinvor {
 
-CycleEdition::CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro,
-                           const Taux& taux)
+CycleEdition::CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux)
     : champs_{&edcfp, &edff, &edeuro}, taux_(taux) {}
 
 void CycleEdition::KeyDown(ChampMontant& sender) {

@@ -8,12 +8,14 @@ namespace {
 using u128 = unsigned __int128;
 
 // The odd parts of 10^0 .. 10^27.
+// clang-format off
 constexpr std::uint64_t kCinq[kEchelleEntiereMax + 1] = {
     1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
     9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
     152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
     476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
     298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull};
+// clang-format on
 
 constexpr int kBiais = 16383 + 63;  // of an exponent applied to the 64-bit significand
 
@@ -35,9 +37,7 @@ int ZerosDeTete(u128 x) {
 
 // m rounded up by one when the dropped part (its first bit `garde`, and
 // whether anything is set after it) is over a half, or a half and m is odd.
-u128 ArrondirPair(u128 m, bool garde, bool collant) {
-  return m + (garde && (collant || (m & 1)) ? 1 : 0);
-}
+u128 ArrondirPair(u128 m, bool garde, bool collant) { return m + (garde && (collant || (m & 1)) ? 1 : 0); }
 
 // p (non-zero) to 64 significant bits, nearest-even: the result times
 // 2^decalage. Below 2^64 nothing is dropped.

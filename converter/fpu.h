@@ -14,8 +14,8 @@ class GardeFpu {
  public:
   GardeFpu() {
     asm volatile("fnstcw %0" : "=m"(appelant_));
-    const std::uint16_t voulu = static_cast<std::uint16_t>(
-        (appelant_ & ~kPrecisionEtArrondi) | kToutMasque | kPrecision64);
+    const std::uint16_t voulu =
+        static_cast<std::uint16_t>((appelant_ & ~kPrecisionEtArrondi) | kToutMasque | kPrecision64);
     change_ = voulu != appelant_;
     if (change_) asm volatile("fldcw %0" : : "m"(voulu));
   }

@@ -58,8 +58,7 @@ class Accumulateur {
 
 class Lecteur {
  public:
-  explicit Lecteur(const std::string& texte)
-      : p_(texte.data()), fin_(texte.data() + texte.size()) {}
+  explicit Lecteur(const std::string& texte) : p_(texte.data()), fin_(texte.data() + texte.size()) {}
 
   bool AuBout() const { return p_ == fin_; }
   bool Prendre(char c) {

@@ -12,7 +12,8 @@ namespace facteurs {
 // Each entry is the extended value nearest to its power of ten, written as an
 // exact hexadecimal literal (64-bit significand). 10^0 to 10^27 are exact.
 // The test suite checks every entry against exact integer arithmetic.
-inline constexpr Montant kUnites[32] = {  // 10^0 .. 10^31
+inline constexpr Montant kUnites[32] = {
+    // 10^0 .. 10^31
     0x1p+0L,  // 1e0
     0xAp+0L,  // 1e1
     0x64p+0L,  // 1e2
@@ -46,7 +47,8 @@ inline constexpr Montant kUnites[32] = {  // 10^0 .. 10^31
     0xC9F2C9CD04674EDFp+36L,  // 1e30
     0xFC6F7C4045812296p+39L,  // 1e31
 };
-inline constexpr Montant kTrentes[15] = {  // 10^32, 10^64 .. 10^480
+inline constexpr Montant kTrentes[15] = {
+    // 10^32, 10^64 .. 10^480
     0x9DC5ADA82B70B59Ep+43L,  // 1e32
     0xC2781F49FFCFA6D5p+149L,  // 1e64
     0xEFB3AB16C59B14A3p+255L,  // 1e96
@@ -63,7 +65,8 @@ inline constexpr Montant kTrentes[15] = {  // 10^32, 10^64 .. 10^480
     0x957A4AE1EBF7F3D4p+1425L,  // 1e448
     0xB83ED8DC0795A262p+1531L,  // 1e480
 };
-inline constexpr Montant kCinqCents[9] = {  // 10^512, 10^1024 .. 10^4608
+inline constexpr Montant kCinqCents[9] = {
+    // 10^512, 10^1024 .. 10^4608
     0xE319A0AEA60E91C7p+1637L,  // 1e512
     0xC976758681750C17p+3338L,  // 1e1024
     0xB2B8353B3993A7E4p+5039L,  // 1e1536

@@ -69,8 +69,11 @@ class Separateur {
   constexpr bool Prendre(std::string_view utf8) {
     if (utf8.empty()) return true;
     const auto tete = static_cast<unsigned char>(utf8[0]);
-    const std::size_t longueur = tete < 0x80 ? 1 : (tete >> 5) == 0x6 ? 2 : (tete >> 4) == 0xE ? 3
-                                 : (tete >> 3) == 0x1E ? 4 : 0;
+    const std::size_t longueur = tete < 0x80           ? 1
+                                 : (tete >> 5) == 0x6  ? 2
+                                 : (tete >> 4) == 0xE  ? 3
+                                 : (tete >> 3) == 0x1E ? 4
+                                                       : 0;
     if (longueur == 0 || utf8.size() != longueur) return false;
     for (std::size_t k = 1; k < longueur; ++k)
       if ((static_cast<unsigned char>(utf8[k]) & 0xC0) != 0x80) return false;

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string(e.what()) != attendu.c_str()) std::abort();
   }
   if (std::fetestexcept(FE_ALL_EXCEPT) != 0 || MotDeControle() != avant) {
-    std::fprintf(stderr, "flags %x, control word %x before, %x after\n", std::fetestexcept(FE_ALL_EXCEPT), avant, MotDeControle());
+    std::fprintf(stderr, "flags %x, control word %x before, %x after\n", std::fetestexcept(FE_ALL_EXCEPT),
+                 avant, MotDeControle());
     std::abort();
   }
   return 0;

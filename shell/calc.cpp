@@ -81,11 +81,8 @@ bool TForm1::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Resize:
     case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-      UpdateShape();
-      break;
-    default:
-      break;
+    case QEvent::StyleChange: UpdateShape(); break;
+    default: break;
   }
   return TForm::event(e);
 }

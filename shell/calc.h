@@ -92,7 +92,8 @@ class TForm1 : public TForm, public Ui::TForm1 {
   std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(*edcfp), plinvor::ChampEdit(*edff),
                                             plinvor::ChampEdit(*edeuro)};
   plinvor::Taux taux_{};  // zero until FormCreate
-  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro], taux_};
+  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
+                               taux_};
 };
 
 extern TForm1* Form1;

@@ -1,8 +1,8 @@
 #include "shell/display_connection.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,8 @@ std::string Setting(const char* name) {
 std::string Described(const std::string& platform) {
   // A platform may carry options after a colon (xcb:foo=bar).
   const std::string name = platform.substr(0, platform.find(':'));
-  if (name == "wayland" || name.rfind("wayland-", 0) == 0) return platform + " (" + Setting("WAYLAND_DISPLAY") + ")";
+  if (name == "wayland" || name.rfind("wayland-", 0) == 0)
+    return platform + " (" + Setting("WAYLAND_DISPLAY") + ")";
   if (name == "xcb") return platform + " (" + Setting("DISPLAY") + ")";
   return platform;
 }
@@ -45,8 +46,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     [[maybe_unused]] ssize_t n = write(STDERR_FILENO, line.data(), line.size());
     _exit(1);
   }
-  held->push_back({type, QByteArray(context.category), QByteArray(context.file),
-                   QByteArray(context.function), text.toUtf8(), context.line});
+  held->push_back({type, QByteArray(context.category), QByteArray(context.file), QByteArray(context.function),
+                   text.toUtf8(), context.line});
 }
 
 }  // namespace

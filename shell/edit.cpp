@@ -114,10 +114,9 @@ bool TEdit::event(QEvent* e) {
     }
     if (!isReadOnly()) {
       const qsizetype selected = selectedText().size();
-      const bool refused =
-          k->matches(QKeySequence::Paste)
-              ? TooLong(QGuiApplication::clipboard()->text(PasteMode(*k)).size(), selected)
-              : TooLong(TypedLength(*k), TypedLength(*k) > 0 ? selected : 0);
+      const bool refused = k->matches(QKeySequence::Paste)
+                               ? TooLong(QGuiApplication::clipboard()->text(PasteMode(*k)).size(), selected)
+                               : TooLong(TypedLength(*k), TypedLength(*k) > 0 ? selected : 0);
       if (refused) {
         Refuse();
         return true;  // the key does not act; its key-up comes as usual
@@ -127,8 +126,7 @@ bool TEdit::event(QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     const bool handled = QLineEdit::event(e);
     if (!k->isAutoRepeat()) {
-      TApplication::Guard(
-          [&] { emit keyUp(this, plinvor::VirtualKeyCode(*k), k->modifiers()); });
+      TApplication::Guard([&] { emit keyUp(this, plinvor::VirtualKeyCode(*k), k->modifiers()); });
     }
     return handled;
   }
@@ -157,8 +155,7 @@ void TEdit::mousePressEvent(QMouseEvent* e) {
 
 void TEdit::mouseReleaseEvent(QMouseEvent* e) {
   // X11's middle-button paste of the selection.
-  if (e->button() == Qt::MiddleButton && !isReadOnly() &&
-      QGuiApplication::clipboard()->supportsSelection() &&
+  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection() &&
       TooLong(QGuiApplication::clipboard()->text(QClipboard::Selection).size(), 0)) {
     RestoreCaret(beforeMiddlePress_);
     Refuse();

@@ -1,7 +1,7 @@
 #include "shell/exception_info.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>

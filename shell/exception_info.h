@@ -7,7 +7,7 @@
 namespace plinvor {
 
 struct ExceptionInfo {
-  std::string type;     // e.g. "plinvor::EConvertError"; "" outside a catch block
+  std::string type;  // e.g. "plinvor::EConvertError"; "" outside a catch block
   std::string message;  // what(); "Unknown exception" for other types
 };
 

@@ -76,7 +76,11 @@ void HintController::Follow(QWidget* control) {
   control_ = control;
   state_ = State::Idle;
   // A control that goes away takes its hint with it.
-  if (control_) connect(control_, &QObject::destroyed, this, [this] { Follow(nullptr); Cancel(); });
+  if (!control_) return;
+  connect(control_, &QObject::destroyed, this, [this] {
+    Follow(nullptr);
+    Cancel();
+  });
 }
 
 void HintController::Wait(QWidget* control) {
@@ -115,8 +119,7 @@ void HintController::Cancel() {
 
 bool HintController::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
-    case QEvent::ToolTip:
-      return true;  // Qt's own tooltips: ours replace them
+    case QEvent::ToolTip: return true;  // Qt's own tooltips: ours replace them
     case QEvent::Enter: {
       auto* w = qobject_cast<QWidget*>(watched);
       if (w && !w->toolTip().isEmpty() && w != control_) {
@@ -140,11 +143,8 @@ bool HintController::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::ApplicationDeactivate:
-      Cancel();
-      break;
-    default:
-      break;
+    case QEvent::ApplicationDeactivate: Cancel(); break;
+    default: break;
   }
   return QObject::eventFilter(watched, e);
 }

@@ -11,8 +11,8 @@
 
 #include <thread>
 
-#include <QList>
 #include <QImage>
+#include <QList>
 
 namespace plinvor {
 

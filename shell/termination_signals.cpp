@@ -48,8 +48,7 @@ void TerminationSignals::Install() {
   }
 }
 
-TerminationSignals::TerminationSignals(std::function<void()> terminate)
-    : terminate_(std::move(terminate)) {
+TerminationSignals::TerminationSignals(std::function<void()> terminate) : terminate_(std::move(terminate)) {
   if (sockets[0] < 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(sockets[0], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::Read);

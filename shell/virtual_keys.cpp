@@ -9,17 +9,28 @@ namespace {
 // letters or digits: 0xBA..0xC0 and 0xDB..0xDE are the OEM punctuation keys.
 int PunctuationKey(int c) {
   switch (c) {
-    case ';': case ':': return 0xBA;
-    case '=': case '+': return 0xBB;
-    case ',': case '<': return 0xBC;
-    case '-': case '_': return 0xBD;
-    case '.': case '>': return 0xBE;
-    case '/': case '?': return 0xBF;
-    case '`': case '~': return 0xC0;
-    case '[': case '{': return 0xDB;
-    case '\\': case '|': return 0xDC;
-    case ']': case '}': return 0xDD;
-    case '\'': case '"': return 0xDE;
+    case ';':
+    case ':': return 0xBA;
+    case '=':
+    case '+': return 0xBB;
+    case ',':
+    case '<': return 0xBC;
+    case '-':
+    case '_': return 0xBD;
+    case '.':
+    case '>': return 0xBE;
+    case '/':
+    case '?': return 0xBF;
+    case '`':
+    case '~': return 0xC0;
+    case '[':
+    case '{': return 0xDB;
+    case '\\':
+    case '|': return 0xDC;
+    case ']':
+    case '}': return 0xDD;
+    case '\'':
+    case '"': return 0xDE;
     case ')': return '0';
     case '!': return '1';
     case '@': return '2';
@@ -40,7 +51,8 @@ int KeypadKey(int key) {
     case Qt::Key_Asterisk: return 0x6A;
     case Qt::Key_Plus: return 0x6B;
     case Qt::Key_Minus: return 0x6D;
-    case Qt::Key_Period: case Qt::Key_Comma: return 0x6E;
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return 0x6E;
     case Qt::Key_Slash: return 0x6F;
     case Qt::Key_Enter: return 0x0D;
     default: return -1;  // navigation keys of the keypad: as elsewhere
@@ -51,12 +63,15 @@ int ControlKey(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
     case Qt::Key_Clear: return 0x0C;
-    case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
     case Qt::Key_Shift: return 0x10;
     case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return 0x12;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return 0x12;
     case Qt::Key_Pause: return 0x13;
     case Qt::Key_CapsLock: return 0x14;
     case Qt::Key_Escape: return 0x1B;

@@ -83,12 +83,10 @@ TEST(Convertir, OverflowFailsBeforeAnythingIsFormatted) {
     bool deborde;
   };
   const Debord cas[] = {
-      {TagEuro, 1e4931L, true},    // CFP result: 1e4931 / 0.00838
-      {TagEuro, -1e4930L, true},   // beyond about 9.97e4929
-      {TagEuro, 9.9e4929L, false},
-      {TagFf, 6.6e4930L, true},    // CFP result beyond about 6.54e4930
-      {TagFf, 6.5e4930L, false},
-      {TagCfp, std::numeric_limits<Montant>::max(), false},
+      {TagEuro, 1e4931L, true},  // CFP result: 1e4931 / 0.00838
+      {TagEuro, -1e4930L, true},  // beyond about 9.97e4929
+      {TagEuro, 9.9e4929L, false}, {TagFf, 6.6e4930L, true},  // CFP result beyond about 6.54e4930
+      {TagFf, 6.5e4930L, false},   {TagCfp, std::numeric_limits<Montant>::max(), false},
   };
   for (const Debord& c : cas) {
     if (c.deborde)

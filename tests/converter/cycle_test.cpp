@@ -77,15 +77,15 @@ TEST_F(Cycle, EachKeyUpConvertsTheTextSoFar) {
     const char* ff;
     const char* euro;
   };
-  const Etape etapes[] = {{'1', "0.05", "0.01"}, {'0', "0.55", "0.08"}, {'0', "5.50", "0.84"},
-                          {'0', "54.97", "8.38"}};
+  const Etape etapes[] = {
+      {'1', "0.05", "0.01"}, {'0', "0.55", "0.08"}, {'0', "5.50", "0.84"}, {'0', "54.97", "8.38"}};
   for (const Etape& e : etapes) {
     Frapper(cfp, e.touche, cfp.texte + e.touche);
     Attendre(cfp.texte.c_str(), e.ff, e.euro);
   }
   EXPECT_EQ(cfp.texte, "1000");  // the field typed into is never rewritten
-  EXPECT_EQ(journal, (std::vector<std::string>{"1=0.05", "2=0.01", "1=0.55", "2=0.08", "1=5.50",
-                                               "2=0.84", "1=54.97", "2=8.38"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"1=0.05", "2=0.01", "1=0.55", "2=0.08", "1=5.50", "2=0.84",
+                                               "1=54.97", "2=8.38"}));
 }
 
 TEST_F(Cycle, EmptyingAFieldEmptiesAllThreeInOrder) {
@@ -123,7 +123,7 @@ TEST_F(Cycle, UnreadableTextRollsBackWithTheCaretAtTheEnd) {
   };
   const Cas cas[] = {
       {"12", VK_X, "12x", "12"},
-      {"", '-', "-", ""},     // a sign alone does not read
+      {"", '-', "-", ""},  // a sign alone does not read
       {"12", VK_V, "12abc", "12"},  // Ctrl+V of an unreadable text
       {"1000", VK_BACK, "1000 000.0.", "1000"},
   };

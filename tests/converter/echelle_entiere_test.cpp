@@ -16,8 +16,16 @@ Montant ParLeFpu(std::uint64_t entier, int n) { return PuissanceDix(static_cast<
 
 TEST(EchelleEntiere, MatchesTheExtendedStepBitForBit) {
   std::mt19937_64 alea(20261211);
-  const std::uint64_t bords[] = {1, 9, 10, 5497, 1ull << 63, (1ull << 63) + 1, UINT64_MAX,
-                                 UINT64_MAX - 1, 999999999999999999ull, 1844674407370955161ull};
+  const std::uint64_t bords[] = {1,
+                                 9,
+                                 10,
+                                 5497,
+                                 1ull << 63,
+                                 (1ull << 63) + 1,
+                                 UINT64_MAX,
+                                 UINT64_MAX - 1,
+                                 999999999999999999ull,
+                                 1844674407370955161ull};
   for (int n = -kEchelleEntiereMax; n <= kEchelleEntiereMax; ++n) {
     for (std::uint64_t e : bords) EXPECT_EQ(EchelleEntiere(e, n), ParLeFpu(e, n)) << e << "e" << n;
     for (int i = 0; i < 20000; ++i) {

@@ -54,8 +54,8 @@ TEST(LireMontant, ReadsSignDigitsSeparatorAndExponent) {
 TEST(LireMontant, RefusesWhatIsNotAnAmount) {
   Separateurs s(",", " ");
   for (const char* texte :
-       {"", " ", "-", "+", "e5", "--1", "5-", "0x10", "1,2,3", "12.5", "1 000", "1e5000",
-        "12e4931", "1,2e4932", "\t1", "1\u00a0000", "+-1", "e", "1e1,5", "inf", "nan"}) {
+       {"",       " ",       "-",        "+",   "e5",         "--1", "5-", "0x10",  "1,2,3", "12.5", "1 000",
+        "1e5000", "12e4931", "1,2e4932", "\t1", "1\u00a0000", "+-1", "e",  "1e1,5", "inf",   "nan"}) {
     EXPECT_THROW(LireMontant(texte), EConvertError) << '"' << texte << '"';
   }
 }
@@ -67,12 +67,17 @@ TEST(LireMontant, TakesOnlyTheCurrentDecimalSeparator) {
     bool lit;
   };
   const Cas cas[] = {
-      {".", "12.5", true},  {".", "12,5", false},
-      {",", "12,5", true},  {",", "12.5", false},
-      {"\u066b", "12\u066b5", true}, {"\u066b", "12\xd9", false},  // a separator cut short
+      {".", "12.5", true},
+      {".", "12,5", false},
+      {",", "12,5", true},
+      {",", "12.5", false},
+      {"\u066b", "12\u066b5", true},
+      {"\u066b", "12\xd9", false},  // a separator cut short
       // No decimal separator at all: digits only, and the reader stays within
       // the text.
-      {"", "125", true},  {"", "12.5", false}, {"", "12,5", false},
+      {"", "125", true},
+      {"", "12.5", false},
+      {"", "12,5", false},
   };
   for (const Cas& c : cas) {
     Separateurs s(c.decimal, "");
@@ -174,15 +179,29 @@ TEST(LireMontant, ReadsTenMegabytesInOnePass) {
 // whole amounts and the scientific form; a fixed form with decimals then
 // shows, and reads as, its digits as one integer.
 TEST(LireMontant, ReadsBackEveryFormattedText) {
-  const Montant montants[] = {0, -0.0L, 0.004L, 0.005L, 1, -5, 54.96919660L, 1234567.891L, 999.995L,
-                              12345678901234567.8L, 999999999999999997.5L, 1e18L, 1.5e20L,
-                              -1234567890123456789.0L, 1e4931L, 1e-30L, 6.55957e300L};
+  const Montant montants[] = {0,
+                              -0.0L,
+                              0.004L,
+                              0.005L,
+                              1,
+                              -5,
+                              54.96919660L,
+                              1234567.891L,
+                              999.995L,
+                              12345678901234567.8L,
+                              999999999999999997.5L,
+                              1e18L,
+                              1.5e20L,
+                              -1234567890123456789.0L,
+                              1e4931L,
+                              1e-30L,
+                              6.55957e300L};
   struct Reglage {
     const char* decimal;
     const char* milliers;
   };
-  for (const Reglage& r : {Reglage{",", " "}, Reglage{".", " "}, Reglage{",", ""}, Reglage{"", " "},
-                           Reglage{"", ""}}) {
+  for (const Reglage& r :
+       {Reglage{",", " "}, Reglage{".", " "}, Reglage{",", ""}, Reglage{"", " "}, Reglage{"", ""}}) {
     Separateurs s(r.decimal, r.milliers);
     for (Montant m : montants) {
       for (int decimales : {0, 2, 18}) {

@@ -110,10 +110,10 @@ TEST(SeparateurUtf8, KeepsOneCharacterInUtf8) {
       {"", "UTF-8", ""},
       {"\u202f", "UTF-8", "\u202f"},
       {"\xf0\x9f\x92\xb6", "UTF-8", "\xf0\x9f\x92\xb6"},  // four bytes, one character
-      {",.", "UTF-8", std::nullopt},                       // two characters
+      {",.", "UTF-8", std::nullopt},  // two characters
       {"\u202f\u202f", "UTF-8", std::nullopt},
       {"\xe2\x80", "UTF-8", std::nullopt},  // cut short
-      {"\xa0", "UTF-8", std::nullopt},      // not UTF-8
+      {"\xa0", "UTF-8", std::nullopt},  // not UTF-8
       // A legacy charset: its no-break space becomes U+00A0.
       {"\xa0", "ISO-8859-1", "\u00a0"},
       {"'", "ANSI_X3.4-1968", "'"},
@@ -135,10 +135,10 @@ TEST(Separateur, HoldsOneUtf8CharacterOrNone) {
       {",.", false},
       {"<decimal>", false},
       {"\u00a0\u00a0", false},
-      {"\xe2\x80", false},          // cut short
+      {"\xe2\x80", false},  // cut short
       {"\xe2\x80\xaf\xaf", false},  // a continuation byte too many
-      {"\xe2,\xaf", false},         // a lead byte followed by something else
-      {"\xa0", false},              // a continuation byte alone
+      {"\xe2,\xaf", false},  // a lead byte followed by something else
+      {"\xa0", false},  // a continuation byte alone
       {"\xf8\x88\x80\x80", false},  // a lead byte for five bytes
   };
   for (const Cas& c : cas) {

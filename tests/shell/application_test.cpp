@@ -2,11 +2,11 @@
 // locale change, the pixel scale, and the ways the program ends.
 #include <csignal>
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "converter/montant.h"
 #include "shell/application.h"
@@ -24,17 +24,18 @@ struct TitleCase {
 class TitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleTest, FollowsTheExecutablesFileName) {
-  EXPECT_EQ(plinvor::TitreApplication(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(plinvor::TitreApplication(QString::fromUtf8(GetParam().path)),
+            QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, TitleTest,
     testing::Values(TitleCase{"/usr/bin/Plinvor", "Plinvor"},
-                    TitleCase{"/opt/a.b/PLINVOR.bin", "Plinvor"},   // full stop in a folder: no effect
-                    TitleCase{"plinvor", "plinvor"},                // a small first letter stays small
+                    TitleCase{"/opt/a.b/PLINVOR.bin", "Plinvor"},  // full stop in a folder: no effect
+                    TitleCase{"plinvor", "plinvor"},  // a small first letter stays small
                     TitleCase{"/home/u/build/Plinvor.old.exe", "Plinvor"},  // cut at the first full stop
-                    TitleCase{"/x/ÉCU.exe", "Écu"},                // lower case beyond ASCII
-                    TitleCase{"/x/𝐏LINVOR", "𝐏linvor"},            // a first character outside the BMP stays whole
+                    TitleCase{"/x/ÉCU.exe", "Écu"},  // lower case beyond ASCII
+                    TitleCase{"/x/𝐏LINVOR", "𝐏linvor"},  // a first character outside the BMP stays whole
                     TitleCase{"/x/.hidden", ""}));
 
 struct MessageCase {
@@ -45,17 +46,19 @@ struct MessageCase {
 class ErrorTextTest : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(ErrorTextTest, AddsAFullStopAfterCharactersAboveIt) {
-  EXPECT_EQ(plinvor::TexteMessageErreur(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().text));
+  EXPECT_EQ(plinvor::TexteMessageErreur(QString::fromUtf8(GetParam().message)),
+            QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorTextTest,
-    testing::Values(MessageCase{"Disk full", "Disk full."}, MessageCase{"Done.", "Done."},
-                    MessageCase{"Why?", "Why?."},      // '?' comes after '.'
-                    MessageCase{"(see log)", "(see log)"},  // ')' comes before '.'
-                    MessageCase{"Cost 5 -", "Cost 5 -"},    // '-' comes before '.'
-                    MessageCase{"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
-                    MessageCase{"Prix €", "Prix €."}, MessageCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorTextTest,
+                         testing::Values(MessageCase{"Disk full", "Disk full."},
+                                         MessageCase{"Done.", "Done."},
+                                         MessageCase{"Why?", "Why?."},  // '?' comes after '.'
+                                         MessageCase{"(see log)", "(see log)"},  // ')' comes before '.'
+                                         MessageCase{"Cost 5 -", "Cost 5 -"},  // '-' comes before '.'
+                                         MessageCase{"'x' is not a valid floating point value",
+                                                     "'x' is not a valid floating point value."},
+                                         MessageCase{"Prix €", "Prix €."}, MessageCase{"", ""}));
 
 TEST(Application, ReadsTheSeparatorsAgainOnALocaleChange) {
   const QByteArray saved = qgetenv("LC_ALL");

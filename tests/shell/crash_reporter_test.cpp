@@ -9,12 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "shell/application.h"
 #include "shell/crash_reporter.h"
@@ -29,7 +29,9 @@ class CrashReporterTest : public WindowTest {
     ASSERT_TRUE(state.isValid());
     qputenv("XDG_STATE_HOME", state.path().toUtf8());
     reporter = std::make_unique<plinvor::CrashReporter>(PLINVOR_VERSION);
-    app()->SetMessageBox([this](const QString& caption, const QString& text) { shown.push_back({caption, text}); });
+    app()->SetMessageBox([this](const QString& caption, const QString& text) {
+      shown.push_back({caption, text});
+    });
     WindowTest::SetUp();
   }
   void TearDown() override {
@@ -104,7 +106,8 @@ TEST_F(CrashReporterTest, AnExceptionEscapingAnyHandlerIsCaughtAndTheLoopGoesOn)
 }
 
 TEST_F(CrashReporterTest, EAbortIsDroppedInSilence) {
-  QObject::connect(form->edcfp, &TEdit::keyUp, [](TEdit*, int, Qt::KeyboardModifiers) { throw plinvor::EAbort(); });
+  QObject::connect(form->edcfp, &TEdit::keyUp,
+                   [](TEdit*, int, Qt::KeyboardModifiers) { throw plinvor::EAbort(); });
   Type("5");
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(Reports().isEmpty());
@@ -203,7 +206,8 @@ TEST(CrashProbe, ASignalReportSaysWhenItsFunctionsAreMissing) {
   const ProbeRun run = RunProbe("segv", "/nonexistent");  // no symboliser on PATH
   EXPECT_EQ(run.status, QProcess::CrashExit);
   ASSERT_EQ(run.reports.size(), 1) << run.err.toStdString();
-  EXPECT_TRUE(run.reports[0].contains("Functions and lines: missing (eu-addr2line (elfutils) is not installed)\n"))
+  EXPECT_TRUE(
+      run.reports[0].contains("Functions and lines: missing (eu-addr2line (elfutils) is not installed)\n"))
       << run.reports[0].toStdString();
   EXPECT_GE(run.reports[0].count(QRegularExpression("\n#\\d+ 0x[0-9a-f]{16}\n")), 3) << "the raw part stays";
 }

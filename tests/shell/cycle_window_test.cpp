@@ -61,7 +61,8 @@ std::vector<int> KeyDowns(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
 
 std::vector<std::unique_ptr<QSignalSpy>> SpyKeyDowns(TForm1& form) {
   std::vector<std::unique_ptr<QSignalSpy>> spies;
-  for (TEdit* f : {form.edcfp, form.edff, form.edeuro}) spies.push_back(std::make_unique<QSignalSpy>(f, &TEdit::keyDown));
+  for (TEdit* f : {form.edcfp, form.edff, form.edeuro})
+    spies.push_back(std::make_unique<QSignalSpy>(f, &TEdit::keyDown));
   return spies;
 }
 

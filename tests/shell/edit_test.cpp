@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "shell/edit.h"
 #include "shell/virtual_keys.h"
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{Qt::Key_Backtab, Qt::ShiftModifier, "", 9},
                     KeyCase{Qt::Key_A, Qt::NoModifier, "a", 'A'},
                     KeyCase{Qt::Key_Exclam, Qt::ShiftModifier, "!", '1'},  // the key of "1"
-                    KeyCase{Qt::Key_5, Qt::KeypadModifier, "5", 0x65},   // keypad 5, not the key of "5"
+                    KeyCase{Qt::Key_5, Qt::KeypadModifier, "5", 0x65},  // keypad 5, not the key of "5"
                     KeyCase{Qt::Key_Period, Qt::NoModifier, ".", 0xBE},
                     KeyCase{Qt::Key_F4, Qt::AltModifier, "", 0x73},
                     KeyCase{Qt::Key_Control, Qt::ControlModifier, "", 0x11},

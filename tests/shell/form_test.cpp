@@ -47,7 +47,8 @@ TEST(FormDescription, FitsTheSkin) {
   const int discTop = static_cast<int>(std::ceil(skin::kCloseCy - skin::kCloseRadius));
   const int discRight = static_cast<int>(std::floor(skin::kCloseCx + skin::kCloseRadius));
   const int discBottom = static_cast<int>(std::floor(skin::kCloseCy + skin::kCloseRadius));
-  EXPECT_EQ(FormDescription::Rect("IQuitte"), QRect(QPoint(discLeft, discTop), QPoint(discRight - 1, discBottom - 1)));
+  EXPECT_EQ(FormDescription::Rect("IQuitte"),
+            QRect(QPoint(discLeft, discTop), QPoint(discRight - 1, discBottom - 1)));
 }
 
 TEST_F(WindowTest, CarriesTheApplicationsTitleAndIconAndKeepsItsCaptionForScreenReaders) {
@@ -81,12 +82,14 @@ TEST_P(FieldTest, SitsInItsFrameWithItsTagAndSettings) {
   const QFontInfo font(field->font());
   EXPECT_EQ(font.pixelSize(), 13);
   EXPECT_TRUE(font.bold());
-  EXPECT_TRUE(font.family() == "Liberation Sans" || font.family() == "DejaVu Sans") << font.family().toStdString();
+  EXPECT_TRUE(font.family() == "Liberation Sans" || font.family() == "DejaVu Sans")
+      << font.family().toStdString();
   EXPECT_EQ(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
-                         testing::Values(FieldCase{"edcfp", 0, "CFP francs"}, FieldCase{"edff", 1, "French francs"},
+                         testing::Values(FieldCase{"edcfp", 0, "CFP francs"},
+                                         FieldCase{"edff", 1, "French francs"},
                                          FieldCase{"edeuro", 2, "euros"}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {

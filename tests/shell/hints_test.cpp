@@ -1,8 +1,8 @@
 // The hint of the close hotspot: its timing and what hides it. The pointer
 // moves through the window, as the window system moves it.
+#include "shell/hints.h"
 #include <QElapsedTimer>
 #include "shell/application.h"
-#include "shell/hints.h"
 
 #include "tests/shell/window_fixture.h"
 
@@ -17,9 +17,7 @@ class HintTest : public WindowTest {
     MoveTo(QPoint(-30, -30));
   }
   void MoveTo(QPoint inWindow) { QTest::mouseMove(window, inWindow); }
-  static bool Shown() {
-    return qobject_cast<TApplication*>(qApp)->Hints().ShownText() == "Quitter";
-  }
+  static bool Shown() { return qobject_cast<TApplication*>(qApp)->Hints().ShownText() == "Quitter"; }
   // Waits up to `ms` for the hint to show (or, with `shown` false, to hide).
   static bool WaitFor(bool shown, int ms) {
     return QTest::qWaitFor([&] { return Shown() == shown; }, ms);

@@ -55,14 +55,16 @@ TEST_P(SignalSafeReadTest, ReadsToTheEndOrAFullBuffer) {
   close(fds[1]);
   char buf[64] = {};
   bool timedOut = true;
-  const std::size_t len = plinvor::ReadBefore(fds[0], buf, GetParam().size, plinvor::NowMs() + 5000, timedOut);
+  const std::size_t len =
+      plinvor::ReadBefore(fds[0], buf, GetParam().size, plinvor::NowMs() + 5000, timedOut);
   close(fds[0]);
   EXPECT_EQ(std::string(buf, len), GetParam().read);
   EXPECT_FALSE(timedOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, SignalSafeReadTest,
-                         testing::Values(ReadCase{"0x1: main at probe.cpp:3\n", 64, "0x1: main at probe.cpp:3\n"},
+                         testing::Values(ReadCase{"0x1: main at probe.cpp:3\n", 64,
+                                                  "0x1: main at probe.cpp:3\n"},
                                          ReadCase{"", 64, ""}, ReadCase{"abcdef", 4, "abcd"}));
 
 TEST(SignalSafeIo, ReadBeforeGivesUpOnASilentWriterAtTheDeadline) {

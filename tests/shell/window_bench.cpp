@@ -70,7 +70,8 @@ void BM_KeyUpConvertsAndRepaints(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);  // the repaint
   }
   state.counters["ff_paints_per_keyup"] = benchmark::Counter(ff.paints, benchmark::Counter::kAvgIterations);
-  state.counters["euro_paints_per_keyup"] = benchmark::Counter(euro.paints, benchmark::Counter::kAvgIterations);
+  state.counters["euro_paints_per_keyup"] =
+      benchmark::Counter(euro.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_KeyUpConvertsAndRepaints)->Unit(benchmark::kMicrosecond);
 

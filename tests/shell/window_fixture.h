@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "converter/montant.h"
 #include "shell/calc.h"
