@@ -79,7 +79,7 @@ TEST(Application, PixelsAreNotScaledWhateverTheEnvironmentSays) {
   EXPECT_EQ(form.devicePixelRatio(), 1.0);
   EXPECT_EQ(form.screen()->devicePixelRatio(), 1.0);
   EXPECT_EQ(form.grab().size(), FormDescription::Rect("Form1").size());
-  EXPECT_EQ(QFontInfo(form.edcfp->font()).pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(form.edcfp->font()).pixelSize(), -FormDescription::Number("edcfp", "FontHeight"));
 }
 
 TEST(Application, ClosingTheMainFormEndsTheLoopWithZero) {

@@ -88,7 +88,7 @@ TEST_F(EditTest, SetTextOfTheSameTextChangesNothing) {
 }
 
 TEST_F(EditTest, HasNoPracticalLengthLimit) {
-  const QString big(100000, u'7');
+  const QString big(TEdit::MaxTextLength, u'7');
   QGuiApplication::clipboard()->setText(big);
   edit.paste();
   EXPECT_EQ(edit.text().size(), big.size());

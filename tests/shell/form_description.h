@@ -16,6 +16,11 @@ class FormDescription {
   // component's within the window; an empty rectangle for a name that has
   // no stated geometry.
   static QRect Rect(const QString& name) { return Instance().rects_[name]; }
+  // A number that the description gives a component, e.g. ("edcfp",
+  // "FontHeight"); 0 when it gives none.
+  static int Number(const QString& name, const QString& property) {
+    return Instance().numbers_[name + u'.' + property];
+  }
 
  private:
   FormDescription() {
@@ -23,17 +28,16 @@ class FormDescription {
     file.open(QIODevice::ReadOnly);
     QXmlStreamReader xml(&file);
     QString widget, property;
-    std::map<QString, int> numbers;  // "name.property": the form's Left and Top
     while (!xml.atEnd()) {
       if (xml.readNext() != QXmlStreamReader::StartElement) continue;
       const auto tag = xml.name();
       if (tag == u"widget") widget = xml.attributes().value(QLatin1String("name")).toString();
       if (tag == u"property") property = xml.attributes().value(QLatin1String("name")).toString();
-      if (tag == u"number") numbers[widget + u'.' + property] = xml.readElementText().toInt();
+      if (tag == u"number") numbers_[widget + u'.' + property] = xml.readElementText().toInt();
       if (tag == u"rect") ReadRect(xml, rects_[widget]);
     }
     const QString form = QStringLiteral("Form1");
-    rects_[form].moveTo(numbers[form + QLatin1String(".Left")], numbers[form + QLatin1String(".Top")]);
+    rects_[form].moveTo(numbers_[form + QLatin1String(".Left")], numbers_[form + QLatin1String(".Top")]);
   }
 
   static void ReadRect(QXmlStreamReader& xml, QRect& rect) {
@@ -52,4 +56,5 @@ class FormDescription {
   }
 
   std::map<QString, QRect> rects_;
+  std::map<QString, int> numbers_;  // by "name.property"
 };

@@ -80,7 +80,7 @@ TEST_P(FieldTest, SitsInItsFrameWithItsTagAndSettings) {
   EXPECT_TRUE(field->text().isEmpty());
   EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
   const QFontInfo font(field->font());
-  EXPECT_EQ(font.pixelSize(), 13);
+  EXPECT_EQ(font.pixelSize(), -FormDescription::Number(c.name, "FontHeight"));
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.family() == "Liberation Sans" || font.family() == "DejaVu Sans")
       << font.family().toStdString();
