@@ -1,48 +1,29 @@
 #include "shell/virtual_keys.h"
 
+#include <string_view>
+
 #include <QKeyEvent>
 
 namespace plinvor {
 namespace {
 
 // Unshifted US-layout keys of the printable ASCII characters that are not
-// letters or digits: 0xBA..0xC0 and 0xDB..0xDE are the OEM punctuation keys.
+// letters or digits: the OEM punctuation keys 0xBA..0xC0 and 0xDB..0xDE, each
+// with its unshifted and shifted character, and the digit keys for the
+// shifted digits.
 int PunctuationKey(int c) {
-  switch (c) {
-    case ';':
-    case ':': return 0xBA;
-    case '=':
-    case '+': return 0xBB;
-    case ',':
-    case '<': return 0xBC;
-    case '-':
-    case '_': return 0xBD;
-    case '.':
-    case '>': return 0xBE;
-    case '/':
-    case '?': return 0xBF;
-    case '`':
-    case '~': return 0xC0;
-    case '[':
-    case '{': return 0xDB;
-    case '\\':
-    case '|': return 0xDC;
-    case ']':
-    case '}': return 0xDD;
-    case '\'':
-    case '"': return 0xDE;
-    case ')': return '0';
-    case '!': return '1';
-    case '@': return '2';
-    case '#': return '3';
-    case '$': return '4';
-    case '%': return '5';
-    case '^': return '6';
-    case '&': return '7';
-    case '*': return '8';
-    case '(': return '9';
-    default: return 0;
+  static constexpr struct {
+    char unshifted, shifted;
+    int key;
+  } kOemKeys[] = {{';', ':', 0xBA},  {'=', '+', 0xBB}, {',', '<', 0xBC}, {'-', '_', 0xBD},
+                  {'.', '>', 0xBE},  {'/', '?', 0xBF}, {'`', '~', 0xC0}, {'[', '{', 0xDB},
+                  {'\\', '|', 0xDC}, {']', '}', 0xDD}, {'\'', '"', 0xDE}};
+  for (const auto& k : kOemKeys) {
+    if (c == k.unshifted || c == k.shifted) return k.key;
   }
+  constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
+  const std::size_t digit = kShiftedDigits.find(static_cast<char>(c));
+  return digit == std::string_view::npos ? 0 : '0' + static_cast<int>(digit);
 }
 
 int KeypadKey(int key) {

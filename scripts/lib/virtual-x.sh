@@ -26,7 +26,7 @@ start_virtual_x() {
   [[ -n $_virtual_x_exit_hooked ]] || _virtual_x_hook_exit
   for ((i = 0; i < 200; i++)); do
     grep -qsx '[0-9]\+' "$_virtual_x_display_file" && break
-    _virtual_x_running "$VIRTUAL_X_PID" || break
+    ! process_ended "$VIRTUAL_X_PID" || break
     sleep 0.05
   done
   if ! grep -qsx '[0-9]\+' "$_virtual_x_display_file"; then
@@ -41,28 +41,35 @@ start_virtual_x() {
   _virtual_x_display_file=
 }
 
-# stop_virtual_x: ends the server (SIGTERM, then SIGKILL after 2 s) and waits
-# for it. Does nothing when no server runs.
+# stop_virtual_x: ends the server (stop_process) and forgets it. Does nothing
+# when no server runs.
 stop_virtual_x() {
-  local pid=$VIRTUAL_X_PID i
+  local pid=$VIRTUAL_X_PID
   VIRTUAL_X_PID=
   [[ -z $_virtual_x_display_file ]] || rm -f "$_virtual_x_display_file"
   _virtual_x_display_file=
-  [[ -n $pid ]] || return 0
+  [[ -z $pid ]] || stop_process "$pid"
+}
+
+# stop_process PID: ends a process started by this shell (SIGTERM, then
+# SIGKILL after 2 s) and waits for it.
+stop_process() {
+  local pid=$1 i
   kill "$pid" 2>/dev/null || return 0
   for ((i = 0; i < 40; i++)); do
-    _virtual_x_running "$pid" || break
+    ! process_ended "$pid" || break
     sleep 0.05
   done
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 
-# True while the process runs (not gone, not a zombie waiting to be reaped).
-_virtual_x_running() {
+# process_ended PID: true once the process has exited (gone, or a zombie not
+# yet reaped).
+process_ended() {
   local state
-  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 1
-  [[ $state != Z ]]
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ $state == Z ]]
 }
 
 # Adds stop_virtual_x to the end of the shell's EXIT trap; the trap's earlier

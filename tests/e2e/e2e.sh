@@ -145,7 +145,7 @@ test_hotspot_release_outside() {
   glide_to 180 60
   release
   sleep 0.5
-  ! ended "$PLINVOR_PID" || fail "a press on the hotspot released outside it ended the program"
+  ! process_ended "$PLINVOR_PID" || fail "a press on the hotspot released outside it ended the program"
   find_window || fail "a press on the hotspot released outside it unmapped the window"
   window_at "$x0" "$y0" || fail "a press on the hotspot released outside it moved the window from $x0,$y0 to $WX,$WY"
 }
@@ -194,7 +194,7 @@ test_huge_paste() {
   xclip -selection primary -i "$TMP/clip" 2>/dev/null
   xdotool mousemove --sync $((WX + 270)) $((WY + FIELD_TOP[edcfp] + 10)) click 2
   got="$(field_text edcfp) $(field_text edff) $(field_text edeuro)"
-  ! ended "$PLINVOR_PID" || fail "Plinvor ended during the pastes"
+  ! process_ended "$PLINVOR_PID" || fail "Plinvor ended during the pastes"
   [[ $got == "12 0.66 0.10" ]] || fail "after the pastes the fields show «$got», expected «12 0.66 0.10»"
   peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$PLINVOR_PID/status")
   ((peak < 100)) || fail "Plinvor's peak memory reached $peak MB"

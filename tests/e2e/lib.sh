@@ -44,20 +44,9 @@ export XDG_RUNTIME_DIR=$TMP/run QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-stop() {
-  local pid=$1 i
-  kill "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 40; i++)); do
-    [[ -e /proc/$pid ]] && ! ended "$pid" || break
-    sleep 0.05
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
-
 cleanup() {
   local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop_process "${started[i]}"; done
   stop_virtual_x
   rm -rf "$TMP"
 }
@@ -88,13 +77,6 @@ wait_for() {
     ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what${SEEN:+; saw $SEEN}"
     sleep 0.05
   done
-}
-
-# ended PID: true once the process has exited (gone, or a zombie not yet reaped).
-ended() {
-  local state
-  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 0
-  [[ $state == Z ]]
 }
 
 # start_x: the X server, with the desktop colour on its root window and the
@@ -141,7 +123,7 @@ start_plinvor() {
   wait_for 10 "Plinvor's window to paint (pixel at window $PAINT_PROBE_X,$PAINT_PROBE_Y)" painted
 }
 find_window() {
-  ended "$PLINVOR_PID" && fail "Plinvor exited before showing its window"
+  process_ended "$PLINVOR_PID" && fail "Plinvor exited before showing its window"
   WIN=$(xdotool search --onlyvisible --pid "$PLINVOR_PID" 2>/dev/null | head -n 1)
   [[ -n $WIN ]]
 }
@@ -236,7 +218,7 @@ field_text() {
 
 # wait_exit SECONDS: waits for Plinvor to end and puts its exit status in EXIT_CODE.
 wait_exit() {
-  wait_for "$1" "Plinvor to exit" ended "$PLINVOR_PID"
+  wait_for "$1" "Plinvor to exit" process_ended "$PLINVOR_PID"
   EXIT_CODE=0
   wait "$PLINVOR_PID" || EXIT_CODE=$?
 }

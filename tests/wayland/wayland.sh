@@ -84,7 +84,7 @@ start_wayland_plinvor() {
   wait_for 10 "Plinvor's window to paint" painted_at
 }
 wayland_window() {
-  ended "$PLINVOR_PID" && fail "Plinvor exited before showing its window"
+  process_ended "$PLINVOR_PID" && fail "Plinvor exited before showing its window"
   local view
   view=$(scene_view "$PLINVOR_PID" xdg_toplevel)
   [[ -n $view ]] || return 1
@@ -250,7 +250,7 @@ test_close_under_load() { # hotspot|sigterm
       sleep 0.3
       kill -TERM "$PLINVOR_PID"
     fi
-    wait_for 3 "run $i of $ROUNDS to end after the $way" ended "$PLINVOR_PID"
+    wait_for 3 "run $i of $ROUNDS to end after the $way" process_ended "$PLINVOR_PID"
     EXIT_CODE=0
     wait "$PLINVOR_PID" || EXIT_CODE=$?
     ((EXIT_CODE == 0)) || fail "run $i of $ROUNDS: the $way ended the program with $EXIT_CODE"
