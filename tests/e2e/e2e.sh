@@ -8,8 +8,7 @@
 # and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
 
-# The cases, one a line: the name, then what runs it. The build registers one
-# test for each (`e2e.sh --list`).
+# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
 cases() {
   cat <<'EOF'
 convert.en_US            test_convert en_US.UTF-8 54.97 8.38
@@ -31,10 +30,8 @@ huge_paste               test_huge_paste
 accessibility            test_accessibility
 EOF
 }
-if [[ ${1:-} == --list ]]; then
-  cases | cut -d' ' -f1
-  exit 0
-fi
+source "$(dirname "$0")/../lib/cases.sh"
+list_cases_if_asked "$@"
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/lib.sh"
 
@@ -218,7 +215,5 @@ test_accessibility() {
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
-command=$(cases | awk -v name="$CASE" '$1 == name { sub(/^[^ ]+ +/, ""); print }')
-[[ -n $command ]] || { echo "unknown case: $CASE" >&2; exit 2; }
-eval "$command"
+run_case "$CASE"
 echo "PASS: $CASE"

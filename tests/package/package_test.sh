@@ -11,6 +11,17 @@
 #             CFP franc field converts (tests/e2e's convert test, whose
 #             screenshot stays in ARTIFACT_DIR).
 set -euo pipefail
+
+# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
+cases() {
+  cat <<'EOF'
+lintian   test_lintian
+contents  test_contents
+unpacked  test_unpacked
+EOF
+}
+source "$(dirname "$0")/../lib/cases.sh"
+list_cases_if_asked "$@"
 CASE=$1 DEB=$2 VERSION=$3 SRC=$4 ARTIFACTS=$5 SKIN_BMP=$6
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -99,10 +110,5 @@ test_unpacked() {
   echo "screenshot of the unpacked program: $ARTIFACTS/fields.png"
 }
 
-case $CASE in
-  lintian)  test_lintian ;;
-  contents) test_contents ;;
-  unpacked) test_unpacked ;;
-  *) echo "unknown case: $CASE" >&2; exit 2 ;;
-esac
+run_case "$CASE"
 echo "PASS: $CASE"

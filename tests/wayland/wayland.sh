@@ -10,8 +10,7 @@
 # Wayland session. Logs and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
 
-# The cases, one a line: the name, then what runs it. The build registers one
-# test for each (`wayland.sh --list`).
+# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
 cases() {
   cat <<'EOF'
 platform       test_platform
@@ -24,10 +23,8 @@ close.sigterm  test_close_under_load sigterm
 no_display     test_no_display
 EOF
 }
-if [[ ${1:-} == --list ]]; then
-  cases | cut -d' ' -f1
-  exit 0
-fi
+source "$(dirname "$0")/../lib/cases.sh"
+list_cases_if_asked "$@"
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -274,7 +271,5 @@ test_no_display() {
     fail "the error line does not name both displays: $out"
 }
 
-command=$(cases | awk -v name="$CASE" '$1 == name { sub(/^[^ ]+ +/, ""); print }')
-[[ -n $command ]] || { echo "unknown case: $CASE" >&2; exit 2; }
-eval "$command"
+run_case "$CASE"
 echo "PASS: $CASE"
