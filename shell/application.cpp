@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
@@ -9,15 +10,17 @@
 #include "shell/crash_reporter.h"
 #include "shell/exception_info.h"
 #include "shell/hints.h"
-#include "shell/startup_preload.h"
+#include "shell/resources.h"
 #include "shell/termination_signals.h"
 
 namespace {
 
 // Every size of the icon compiled in: window managers and taskbars pick.
 QIcon ApplicationIcon() {
+  plinvor::LoadResources();
   QIcon icon;
-  for (const QImage& image : plinvor::StartupPreload::IconImages()) icon.addPixmap(QPixmap::fromImage(image));
+  const QDir icons(QStringLiteral(":/icons"));
+  for (const QString& name : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(name));
   return icon;
 }
 

@@ -1,18 +1,16 @@
-// StartupPreload: start-up work that needs no display, done on a thread of its
-// own while the application object connects to the X server.
+// StartupPreload: fontconfig's configuration and font caches, loaded on a
+// thread of its own while the application object connects to the display.
 //
-// Two things would otherwise run on the GUI thread before the first frame:
-// fontconfig loading its configuration and font caches (the first text layout
-// of an edit field asks for them), and decoding the application icon's
-// pictures. Neither touches a QObject, a QPixmap or the display, so both can
-// go first and in parallel. Made first thing in the program body; whoever needs
-// the icon pictures takes them, waiting for the thread if it is still at work.
+// The first text layout of an edit field asks fontconfig for them; loading
+// them on the GUI thread would come before the first frame. The thread calls
+// fontconfig only, never Qt: Qt must not be used by a second thread before
+// the application object exists. The first thread that gives Qt work becomes
+// Qt's main thread, and the application object's constructor resets the
+// plugin paths, which Qt's image and plugin loaders read, without a lock.
+// Made first thing in the program body; the destructor waits for the thread.
 #pragma once
 
 #include <thread>
-
-#include <QImage>
-#include <QList>
 
 namespace plinvor {
 
@@ -23,15 +21,8 @@ class StartupPreload {
   StartupPreload(const StartupPreload&) = delete;
   StartupPreload& operator=(const StartupPreload&) = delete;
 
-  // The icon's pictures, one per size drawn: from the running preload once
-  // it is done, or decoded here and now when there is none.
-  static QList<QImage> IconImages();
-
  private:
-  void Wait();
-
   std::thread thread_;
-  QList<QImage> icons_;
 };
 
 }  // namespace plinvor
