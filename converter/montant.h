@@ -8,6 +8,7 @@
 //   puissance_dix.h     PuissanceDix
 //   formater_montant.h  FormaterMontant
 //   lire_montant.h      LireMontant, EConvertError
+//   suppr_milliers.h    SupprMilliers, the grouping taken out before reading
 //   conversion.h        Taux, TauxDeParite, Convertir, Ecriture, EOverflow
 #pragma once
 
@@ -16,4 +17,5 @@
 #include "converter/lire_montant.h"
 #include "converter/puissance_dix.h"
 #include "converter/separateurs.h"
+#include "converter/suppr_milliers.h"
 #include "converter/type_montant.h"
