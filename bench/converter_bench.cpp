@@ -133,8 +133,9 @@ class Champ : public ChampMontant {
   int tag_;
 };
 
-// One key-up that converts: SupprEspaces, LireMontant, Convertir and two
-// formatted writes into fields whose texts change every time.
+// One key-up that converts: SupprEspaces, SupprMilliers, LireMontant,
+// Convertir and two formatted writes into fields whose texts change every
+// time.
 void BM_CycleKeyUp(benchmark::State& state) {
   Reglages();
   Champ cfp(TagCfp), ff(TagFf), euro(TagEuro);
@@ -143,21 +144,22 @@ void BM_CycleKeyUp(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     cfp.texte = textes[i];
-    cycle.KeyUp(cfp, '0');
+    cycle.Edited(cfp);
     benchmark::DoNotOptimize(ff.texte.data());
     i ^= 1;
   }
 }
 BENCHMARK(BM_CycleKeyUp);
 
-// A 10 MB paste: spaces removed, then read (it overflows and is refused).
+// A 10 MB paste: spaces and grouping removed, then read (it overflows and is
+// refused).
 void BM_TenMegabytes(benchmark::State& state) {
   Reglages();
   std::string texte;
   texte.reserve(10'000'000);
   while (texte.size() < 10'000'000) texte += "1234567 89 ";
   for (auto _ : state) {
-    const std::string sans = SupprEspaces(texte);
+    const std::string sans = SupprMilliers(SupprEspaces(texte), SeparateurMilliers, SeparateurDecimal);
     try {
       benchmark::DoNotOptimize(LireMontant(sans));
     } catch (const EConvertError&) {

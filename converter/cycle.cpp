@@ -1,6 +1,10 @@
 #include "converter/cycle.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "converter/lire_montant.h"
+#include "converter/suppr_milliers.h"
 #include "textutil/textutil.h"
 
 namespace plinvor {
@@ -8,37 +12,50 @@ namespace plinvor {
 CycleEdition::CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux)
     : champs_{&edcfp, &edff, &edeuro}, taux_(taux) {}
 
-void CycleEdition::KeyDown(ChampMontant& sender) {
-  ancientexte_ = sender.Text();
-  champ_ancientexte_ = &sender;
+std::size_t CycleEdition::Indice(int tag) {
+  if (tag != TagCfp && tag != TagFf && tag != TagEuro) throw std::out_of_range("no currency has this tag");
+  return static_cast<std::size_t>(tag);
 }
 
-void CycleEdition::KeyUp(ChampMontant& sender, int key) {
-  if (key == VK_SPACE) return;
-  if (sender.Text().empty()) {
+void CycleEdition::Edited(ChampMontant& sender) {
+  const std::size_t source = Indice(sender.Tag());
+  const std::string texte = sender.Text();
+  if (texte == ancientexte_[source]) return;
+  if (texte.empty()) {
     Effacer();
     return;
   }
-  const std::string texte = SupprEspaces(sender.Text());
   try {
-    for (const Ecriture& e : Convertir(taux_, sender.Tag(), LireMontant(texte)))
+    const Montant montant =
+        LireMontant(SupprMilliers(SupprEspaces(texte), SeparateurMilliers, SeparateurDecimal));
+    std::array<std::string, 3> ecrits = ancientexte_;
+    ecrits[source] = texte;
+    for (Ecriture& e : Convertir(taux_, sender.Tag(), montant)) {
       Champ(e.tag).SetText(e.texte);
+      ecrits[Indice(e.tag)] = std::move(e.texte);
+    }
+    ancientexte_ = std::move(ecrits);
   } catch (...) {
     // Everything is caught, not only EConvertError and EOverflow: whatever
-    // fails here (a field that cannot take its text, memory), the typed text
-    // gives way to the one from before the key and the program goes on.
-    // The snapshot is the text of the field that took the latest key-down;
-    // it belongs in no other field.
-    if (champ_ancientexte_ != &sender) return;
-    sender.SetText(ancientexte_);
-    sender.SetCaretAtEnd();
+    // fails here (a field that cannot take its text, memory), the fields go
+    // back to the last amount they showed together and the program goes on.
+    Restaurer(sender);
   }
+}
+
+void CycleEdition::Restaurer(ChampMontant& sender) {
+  // A failed write may have left one of the others with its new text.
+  for (ChampMontant* champ : champs_)
+    if (champ != &sender) champ->SetText(ancientexte(champ->Tag()));
+  sender.SetText(ancientexte(sender.Tag()));
+  sender.SetCaretAtEnd();
 }
 
 void CycleEdition::Effacer() {
   Champ(TagFf).SetText("");
   Champ(TagCfp).SetText("");
   Champ(TagEuro).SetText("");
+  ancientexte_ = {};
 }
 
 }  // namespace plinvor

@@ -1,11 +1,15 @@
 // The editing cycle of the three amount fields.
 //
-// Each key-down in a field records that field's text; each key-up looks at the
-// text after the key acted and either empties all three fields, or converts
-// from that field into the two others, or, when the text does not read as an
-// amount or the conversion overflows, puts the field back as it was before
-// the key with the caret at its end. The window binds its edit fields to
-// ChampMontant and forwards their key events here; tests use plain fakes.
+// Between two events the three fields show one amount: the field the user
+// last changed holds what the user entered and the two others its
+// conversion, or all three are empty. Each change by the user reaches the
+// cycle once it is complete: a key's change at the key's release, a change
+// made without a key (paste, cut, drop, undo from the menu, an input
+// method's text) at once. The cycle then empties all three fields, or
+// converts from the changed field into the two others, or, when the text
+// does not read as an amount or the conversion fails, puts every field back
+// as it was at the last conversion. The window binds its edit fields to
+// ChampMontant and forwards their events here; tests use plain fakes.
 #pragma once
 
 #include <array>
@@ -30,9 +34,6 @@ class ChampMontant {
   virtual int Tag() const = 0;
 };
 
-// The space bar's virtual-key number: its key-up leaves the fields alone.
-inline constexpr int VK_SPACE = 32;
-
 class CycleEdition {
  public:
   // The three fields, by tag 0, 1, 2, and the rates, read at each
@@ -41,37 +42,44 @@ class CycleEdition {
   CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro,
                const Taux& taux = TauxDeParite);
 
-  // Key-down in `sender`, whatever the key: ancientexte := sender's text.
-  void KeyDown(ChampMontant& sender);
-
-  // Key-up in `sender` with virtual-key code `key`:
-  //  - the space bar (32) does nothing;
-  //  - an empty field empties all three (Effacer);
-  //  - otherwise the text without its spaces is read and converted into the
-  //    two other fields; the sender's own text is never rewritten;
+  // The user may have changed `sender`'s text (a key was released in it, or
+  // it changed without a key):
+  //  - a text equal to ancientexte(sender's tag) changes nothing: moving
+  //    the caret, selecting, copying and Tab convert nothing;
+  //  - an empty text empties all three fields (Effacer);
+  //  - otherwise the text, without its spaces (SupprEspaces) and the
+  //    grouping of its integer part (SupprMilliers), is read and converted
+  //    into the two other fields; the sender's own text is never rewritten;
   //  - if anything fails while the text is read, converted or written into
   //    the two others (EConvertError, EOverflow, or whatever a field throws,
-  //    std::bad_alloc included), and the latest key-down was in this same
-  //    field, the field gets ancientexte back with the caret at its end;
-  //    after a key-down in another field (Tab brings the key-up into the field
-  //    entered), or before any key-down, the field is left exactly as it is.
-  //    Either way the two other fields keep what they showed.
-  void KeyUp(ChampMontant& sender, int key);
+  //    std::bad_alloc included), every field gets its ancientexte back, the
+  //    sender with its caret at the end: the fields show the amount of the
+  //    last conversion again.
+  // A sender whose tag is no currency throws std::out_of_range.
+  // Example ("." and ","): edeuro "10" gives edcfp "1,193"; edcfp then
+  // changed to "1,19" gives edff "6.54" and edeuro "1.00".
+  void Edited(ChampMontant& sender);
 
   // Empties edff, then edcfp, then edeuro.
   void Effacer();
 
-  // The text recorded by the latest key-down (empty before any).
-  const std::string& ancientexte() const { return ancientexte_; }
+  // What the field of currency `tag` showed at the last conversion or
+  // clearing: the text the user entered, or the one the conversion wrote.
+  // Empty before any.
+  const std::string& ancientexte(int tag) const { return ancientexte_.at(Indice(tag)); }
 
  private:
-  ChampMontant& Champ(int tag) const { return *champs_[static_cast<std::size_t>(tag)]; }
+  // Where the field of currency `tag` stands in the cycle's arrays; throws
+  // std::out_of_range for a tag that is no currency.
+  static std::size_t Indice(int tag);
+  ChampMontant& Champ(int tag) const { return *champs_.at(Indice(tag)); }
+  // Puts every field back to its ancientexte, `sender` with the caret at
+  // its end.
+  void Restaurer(ChampMontant& sender);
 
   std::array<ChampMontant*, 3> champs_;
   const Taux& taux_;
-  std::string ancientexte_;
-  // The field whose key-down took the snapshot, or nullptr before any.
-  const ChampMontant* champ_ancientexte_ = nullptr;
+  std::array<std::string, 3> ancientexte_;
 };
 
 }  // namespace plinvor

@@ -1,11 +1,14 @@
 #include "shell/calc.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWindow>
 
+#include "converter/separateurs.h"
 #include "shell/resources.h"
 
 TForm1* Form1 = nullptr;
@@ -26,6 +29,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
     setAttribute(Qt::WA_TranslucentBackground);
   }
+  for (TEdit* field : {edcfp, edff, edeuro}) field->installEventFilter(this);
   Loaded();
   FormCreate();
 }
@@ -33,13 +37,33 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 
 plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
-  Q_ASSERT(sender.Tag() >= 0 && sender.Tag() < static_cast<int>(champs_.size()));
-  return champs_[static_cast<std::size_t>(sender.Tag())];
+  // A field bound to the handlers with any other Tag is a fault of the form
+  // description: refused (std::out_of_range), never indexed past the end.
+  return champs_.at(static_cast<std::size_t>(sender.Tag()));
 }
 
-void TForm1::edcfpKeyDown(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.KeyDown(Champ(*sender)); }
+void TForm1::edcfpKeyDown(TEdit*, int, Qt::KeyboardModifiers) {}
 
-void TForm1::edcfpKeyUp(TEdit* sender, int key, Qt::KeyboardModifiers) { cycle_.KeyUp(Champ(*sender), key); }
+void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.Edited(Champ(*sender)); }
+
+void TForm1::edcfpChange(TEdit* sender) { cycle_.Edited(Champ(*sender)); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
+  const auto* k = static_cast<QKeyEvent*>(e);
+  const QString decimal = QString::fromUtf8(std::string_view(plinvor::SeparateurDecimal));
+  // KP_Decimal comes as a full stop, KP_Separator as a comma, each as the
+  // layout has it; the amounts' separator is the locale's.
+  if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Period && k->key() != Qt::Key_Comma) ||
+      k->text().isEmpty() || decimal.isEmpty() || k->text() == decimal) {
+    return TForm::eventFilter(watched, e);
+  }
+  QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                  k->nativeModifiers(), decimal, k->isAutoRepeat(), k->count());
+  QCoreApplication::sendEvent(watched, &typed);
+  e->setAccepted(typed.isAccepted());
+  return true;
+}
 
 void TForm1::Effacer() { cycle_.Effacer(); }
 

@@ -7,7 +7,8 @@
 // the skin drags it, and the editing cycle ties the three amount fields
 // together. The form description calc.ui gives every component with its
 // values, and binds edcfpKeyDown and edcfpKeyUp to the key events of the
-// three amount fields and IQuitteClick to the close hotspot.
+// three amount fields, edcfpChange to their changes made without a key, and
+// IQuitteClick to the close hotspot.
 #pragma once
 
 #include <array>
@@ -55,12 +56,21 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void Effacer();
 
  public slots:
+  // A key-down takes nothing: what a failed change gives way to is the
+  // text each field showed at the last conversion, which the cycle keeps.
   void edcfpKeyDown(TEdit* sender, int key, Qt::KeyboardModifiers shift);
+  // A key's change is complete at its release; one made without a key
+  // (paste, cut, delete or undo from the menu, the middle button, a drop,
+  // an input method's text) at once. Either may convert.
   void edcfpKeyUp(TEdit* sender, int key, Qt::KeyboardModifiers shift);
+  void edcfpChange(TEdit* sender);
   void IQuitteClick(TImage* sender);
 
  protected:
   bool event(QEvent* e) override;
+  // The keypad's decimal key types the amounts' decimal separator in the
+  // amount fields, whatever the keyboard layout puts on it.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   // Only presses on the skin reach the window: the fields and the hotspot
   // keep theirs. A left press or double-click moves the window with the

@@ -7,11 +7,13 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "shell/application.h"
 #include "shell/virtual_keys.h"
@@ -42,6 +44,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   // QLineEdit keeps 2 pixels of its own on either side of the text, even
   // without a frame; cancel them so the text starts at the field's edge.
   setTextMargins(-2, 0, -2, 0);
+  connect(this, &QLineEdit::textEdited, this, &TEdit::OnTextEdited);
 }
 
 int TEdit::FontHeight() const { return -font().pixelSize(); }
@@ -67,16 +70,39 @@ void TEdit::Refuse() {
   emit textRefused(this);
 }
 
-void TEdit::Paste() {
+void TEdit::Paste(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  // A text that is refused is read once; one that is taken (at most
-  // MaxTextLength characters) is read again by QLineEdit::paste.
-  const QString clip = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  const QString clip = QGuiApplication::clipboard()->text(mode).trimmed();
   if (TooLong(clip.size(), selectedText().size())) {
     Refuse();
     return;
   }
-  QLineEdit::paste();
+  if (clip.isEmpty() && !hasSelectedText()) return;
+  // One undo step of its own, as QLineEdit's paste makes it.
+  SeparateUndoSteps();
+  insert(clip);
+  SeparateUndoSteps();
+}
+
+void TEdit::SeparateUndoSteps() {
+  // QLineEdit closes the undo step under way whenever the caret moves, and
+  // offers no other way to close it.
+  const CaretAndSelection saved = SaveCaret();
+  setCursorPosition(saved.caret == 0 ? static_cast<int>(text().size()) : 0);
+  RestoreCaret(saved);
+}
+
+void TEdit::OnTextEdited() {
+  if (keyActing_) {
+    keyChangePending_ = true;
+  } else {
+    RaiseChange();
+  }
+}
+
+void TEdit::RaiseChange() {
+  keyChangePending_ = false;
+  TApplication::Guard([&] { emit change(this); });
 }
 
 QClipboard::Mode TEdit::PasteMode(const QKeyEvent& k) {
@@ -112,20 +138,21 @@ bool TEdit::event(QEvent* e) {
     if (!IsTabNavigation(*k) && !RaiseKeyDown(plinvor::VirtualKeyCode(*k), k->modifiers())) {
       return true;  // the failure ends the key's handling: it does not act
     }
-    if (!isReadOnly()) {
-      const qsizetype selected = selectedText().size();
-      const bool refused = k->matches(QKeySequence::Paste)
-                               ? TooLong(QGuiApplication::clipboard()->text(PasteMode(*k)).size(), selected)
-                               : TooLong(TypedLength(*k), TypedLength(*k) > 0 ? selected : 0);
-      if (refused) {
-        Refuse();
-        return true;  // the key does not act; its key-up comes as usual
-      }
+    const QScopedValueRollback<bool> acting(keyActing_, true);
+    if (k->matches(QKeySequence::Paste)) {
+      Paste(PasteMode(*k));
+      return true;
     }
+    if (!isReadOnly() && TooLong(TypedLength(*k), TypedLength(*k) > 0 ? selectedText().size() : 0)) {
+      Refuse();
+      return true;  // the key does not act; its key-up comes as usual
+    }
+    return QLineEdit::event(e);
   } else if (e->type() == QEvent::KeyRelease) {
     auto* k = static_cast<QKeyEvent*>(e);
     const bool handled = QLineEdit::event(e);
     if (!k->isAutoRepeat()) {
+      keyChangePending_ = false;
       TApplication::Guard([&] { emit keyUp(this, plinvor::VirtualKeyCode(*k), k->modifiers()); });
     }
     return handled;
@@ -135,7 +162,6 @@ bool TEdit::event(QEvent* e) {
 
 void TEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (!e->commitString().isEmpty() || e->replacementLength() != 0) {
-    if (!RaiseKeyDown(0, Qt::NoModifier)) return;
     const qsizetype removed = (hasSelectedText() ? selectedText().size() : 0) + e->replacementLength();
     if (!isReadOnly() && TooLong(e->commitString().size(), removed)) {
       Refuse();
@@ -154,11 +180,19 @@ void TEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* e) {
-  // X11's middle-button paste of the selection.
-  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection() &&
-      TooLong(QGuiApplication::clipboard()->text(QClipboard::Selection).size(), 0)) {
-    RestoreCaret(beforeMiddlePress_);
-    Refuse();
+  // X11's middle-button paste of the selection, at the caret that the press
+  // put where it was.
+  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection).trimmed();
+    if (TooLong(clip.size(), 0)) {
+      RestoreCaret(beforeMiddlePress_);
+      Refuse();
+    } else if (!clip.isEmpty()) {
+      deselect();
+      SeparateUndoSteps();
+      insert(clip);
+      SeparateUndoSteps();
+    }
     e->accept();
     return;
   }
@@ -173,7 +207,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* e) {
     // Known by its text (its shortcut follows a tab): Qt 6.4 names no action.
     if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
     disconnect(action, &QAction::triggered, this, nullptr);
-    connect(action, &QAction::triggered, this, &TEdit::Paste);
+    connect(action, &QAction::triggered, this, [this] { Paste(); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(e->globalPos());
@@ -185,9 +219,11 @@ void TEdit::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void TEdit::dropEvent(QDropEvent* e) {
-  const QString dropped = e->mimeData()->text();
-  // A move within the field takes out what it puts in.
-  const bool moveWithin = e->source() == this && e->dropAction() == Qt::MoveAction;
+  // Text moved within the field keeps its blanks: it is taken out where it
+  // is put in.
+  const bool within = e->source() == this;
+  const QString dropped = within ? e->mimeData()->text() : e->mimeData()->text().trimmed();
+  const bool moveWithin = within && e->dropAction() == Qt::MoveAction;
   if (!isReadOnly() && TooLong(dropped.size(), moveWithin ? dropped.size() : 0)) {
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);  // hides the drop caret
@@ -196,5 +232,22 @@ void TEdit::dropEvent(QDropEvent* e) {
     e->ignore();
     return;
   }
-  QLineEdit::dropEvent(e);
+  if (within || dropped == e->mimeData()->text()) {
+    QLineEdit::dropEvent(e);
+    return;
+  }
+  QMimeData trimmed;
+  trimmed.setText(dropped);
+  QDropEvent drop(e->position(), e->possibleActions(), &trimmed, e->buttons(), e->modifiers());
+  drop.setDropAction(e->dropAction());
+  QLineEdit::dropEvent(&drop);
+  e->setDropAction(drop.dropAction());
+  e->setAccepted(drop.isAccepted());
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e) {
+  // A key that changed the text is still held as the focus goes: its release
+  // will reach another field, so the change is complete now.
+  if (keyChangePending_) RaiseChange();
+  QLineEdit::focusOutEvent(e);
 }

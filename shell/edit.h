@@ -5,10 +5,19 @@
 // release, after it (the releases that X11 inserts between auto-repeats are
 // not key-ups). Tab and Shift+Tab without Ctrl or Alt are focus navigation:
 // their press moves the focus and raises nothing, and their release reaches
-// the field entered as a key-up of key 9. Text committed by an input method
-// (compose and dead-key sequences) raises a key-down before it is applied.
-// Changes made without keys (context menu, middle-button paste, drag and
-// drop) raise no key event.
+// the field entered as a key-up of key 9.
+//
+// change is raised after every change that the user makes without a key:
+// Paste, Cut, Delete, Undo and Redo from the context menu, the middle
+// button's paste, a drop, the text an input method commits (compose and
+// dead-key sequences, IBus). A change made by a key is complete at the key's
+// release, and reported by its keyUp; if the field loses the focus before
+// that release, change reports it as the focus goes. Changes made by the
+// program (setText, SetText) raise nothing.
+//
+// Pasted and dropped text comes without the blanks around it (spaces, tabs,
+// line breaks, no-break spaces), as a spreadsheet cell or a terminal line
+// gives it with a line break after it.
 //
 // The text holds at most MaxTextLength characters. A key, input-method
 // commit, paste (keys, context menu, middle button) or drop that would make
@@ -52,9 +61,10 @@ class TEdit : public QLineEdit {
   void SetText(const QString& text);
   // Caret at character `position` (UTF-16 units) with nothing selected.
   void SetCaret(int position);
-  // QLineEdit::paste within MaxTextLength: refused whole when the text
-  // pasted would make the field's text longer.
-  void Paste();
+  // Pastes the clipboard's text (`mode`: the clipboard, or X11's
+  // selection) without the blanks around it, over the selection; refused
+  // whole when it would make the text longer than MaxTextLength.
+  void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
  signals:
   // `key` is the virtual-key code (VirtualKeyCode), `shift` the modifiers.
@@ -63,6 +73,8 @@ class TEdit : public QLineEdit {
   // A change was refused because the text would have grown beyond
   // MaxTextLength (after the beep).
   void textRefused(TEdit* sender);
+  // The user changed the text without a key (see above).
+  void change(TEdit* sender);
 
  protected:
   bool event(QEvent* e) override;
@@ -72,6 +84,7 @@ class TEdit : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // Where the caret and the selection were, to put them back after a
@@ -81,6 +94,8 @@ class TEdit : public QLineEdit {
   };
   CaretAndSelection SaveCaret() const;
   void RestoreCaret(const CaretAndSelection& saved);
+  // Ends the undo step under way, so that a paste is undone on its own.
+  void SeparateUndoSteps();
 
   // True when replacing `removed` characters by `inserted` ones would make
   // the text longer than MaxTextLength.
@@ -94,6 +109,13 @@ class TEdit : public QLineEdit {
   // handed to the application and the key must not act).
   bool RaiseKeyDown(int key, Qt::KeyboardModifiers shift);
 
+  // Every edit of the text by the user comes here: within a key press it
+  // waits for the key's release, otherwise it is reported at once.
+  void OnTextEdited();
+  void RaiseChange();
+
   int tag_ = 0;
   CaretAndSelection beforeMiddlePress_, beforeDrag_;
+  bool keyActing_ = false;  // a key press is being applied to the text
+  bool keyChangePending_ = false;  // a key changed the text; its release is to come
 };

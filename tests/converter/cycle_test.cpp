@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,6 @@
 
 namespace plinvor {
 namespace {
-
-constexpr int VK_BACK = 8, VK_TAB = 9, VK_RIGHT = 39, VK_SHIFT = 16, VK_V = 'V', VK_X = 'X';
 
 // An amount field as the cycle sees it. Records every real change in a log
 // shared by the three fields; an assignment of the same text changes nothing.
@@ -21,21 +20,19 @@ class FauxChamp : public ChampMontant {
   void SetText(const std::string& t) override {
     if (t == texte) return;
     texte = t;
-    curseur = t.size();  // a new text leaves the caret somewhere; tests check SetCaretAtEnd
-    selection = false;
+    curseur = 0;  // a new text leaves the caret somewhere; tests check SetCaretAtEnd
+    selection = true;
     journal_.push_back(std::to_string(tag_) + "=" + t);
   }
   void SetCaretAtEnd() override {
     curseur = texte.size();
     selection = false;
-    ++placements;
   }
   int Tag() const override { return tag_; }
 
   std::string texte;
   std::size_t curseur = 0;
   bool selection = false;
-  int placements = 0;
 
  private:
   int tag_;
@@ -44,20 +41,15 @@ class FauxChamp : public ChampMontant {
 
 class Cycle : public ::testing::Test {
  protected:
-  // One key as the edit field delivers it: key-down, the key's edit, key-up.
-  void Frapper(FauxChamp& champ, int key, const std::string& apres) {
-    cycle.KeyDown(champ);
+  // The user changes the field's text to `apres` (a key, then its release;
+  // or a paste, a drop...): the cycle hears of it once.
+  void Changer(FauxChamp& champ, const std::string& apres) {
     champ.texte = apres;
-    champ.curseur = apres.size();
-    cycle.KeyUp(champ, key);
+    cycle.Edited(champ);
   }
+  // One key at a time.
   void Taper(FauxChamp& champ, const std::string& texte) {
-    for (char c : texte) Frapper(champ, c == ' ' ? VK_SPACE : static_cast<unsigned char>(c), champ.texte + c);
-  }
-  void Afficher(const char* cfp_texte, const char* ff_texte, const char* euro_texte) {
-    cfp.texte = cfp_texte;
-    ff.texte = ff_texte;
-    euro.texte = euro_texte;
+    for (char c : texte) Changer(champ, champ.texte + c);
   }
   void Attendre(const char* cfp_texte, const char* ff_texte, const char* euro_texte) {
     EXPECT_EQ(cfp.texte, cfp_texte);
@@ -71,7 +63,7 @@ class Cycle : public ::testing::Test {
   CycleEdition cycle{cfp, ff, euro};
 };
 
-TEST_F(Cycle, EachKeyUpConvertsTheTextSoFar) {
+TEST_F(Cycle, EachChangeConvertsTheTextSoFar) {
   struct Etape {
     char touche;
     const char* ff;
@@ -80,91 +72,124 @@ TEST_F(Cycle, EachKeyUpConvertsTheTextSoFar) {
   const Etape etapes[] = {
       {'1', "0.05", "0.01"}, {'0', "0.55", "0.08"}, {'0', "5.50", "0.84"}, {'0', "54.97", "8.38"}};
   for (const Etape& e : etapes) {
-    Frapper(cfp, e.touche, cfp.texte + e.touche);
+    Taper(cfp, std::string(1, e.touche));
     Attendre(cfp.texte.c_str(), e.ff, e.euro);
   }
   EXPECT_EQ(cfp.texte, "1000");  // the field typed into is never rewritten
   EXPECT_EQ(journal, (std::vector<std::string>{"1=0.05", "2=0.01", "1=0.55", "2=0.08", "1=5.50", "2=0.84",
                                                "1=54.97", "2=8.38"}));
+  EXPECT_EQ(cycle.ancientexte(TagCfp), "1000");
+  EXPECT_EQ(cycle.ancientexte(TagFf), "54.97");
+}
+
+// A change without a key (context menu, middle button, drop, input method)
+// converts like a key's.
+TEST_F(Cycle, APasteOverAnAmountConvertsTheNewOne) {
+  Taper(cfp, "1000");
+  Changer(cfp, "5000");
+  Attendre("5000", "274.85", "41.90");
+}
+
+// Keys that change no text, Tab into another field and copying leave every
+// field as it is: the amount shown is the one entered, not a conversion of
+// its rounded conversion.
+TEST_F(Cycle, WhatChangesNoTextConvertsNothing) {
+  Taper(euro, "5");
+  Attendre("597", "32.80", "5");
+  journal.clear();
+  for (FauxChamp* champ : {&cfp, &ff, &euro, &cfp}) cycle.Edited(*champ);
+  Attendre("597", "32.80", "5");
+  EXPECT_TRUE(journal.empty());
+}
+
+// The grouping that the conversion writes reads back, so every amount shown
+// can be edited in place, in each locale's own grouping.
+TEST_F(Cycle, AGroupedAmountCanBeEditedInPlace) {
+  const struct {
+    Separateur decimal, milliers;
+    const char* cfp_10_euros;
+    const char* sans_dernier;  // BackSpace at the end
+    const char* avec_5;  // Left, then 5
+    const char* ff_119;
+    const char* ff_1159;
+  } locales[] = {
+      {".", ",", "1,193", "1,19", "1,159", "6.54", "63.71"},
+      {",", "\u202F", "1\u202F193", "1\u202F19", "1\u202F159", "6,54", "63,71"},
+      {",", ".", "1.193", "1.19", "1.159", "6,54", "63,71"},
+  };
+  for (const auto& l : locales) {
+    Separateurs locale(l.decimal, l.milliers);
+    cycle.Effacer();
+    Taper(euro, "10");
+    ASSERT_EQ(cfp.texte, l.cfp_10_euros);
+    Changer(cfp, l.sans_dernier);
+    EXPECT_EQ(cfp.texte, l.sans_dernier);
+    EXPECT_EQ(ff.texte, l.ff_119);
+    EXPECT_EQ(euro.texte, std::string("1") + std::string(l.decimal) + "00");
+    Changer(cfp, l.avec_5);
+    EXPECT_EQ(ff.texte, l.ff_1159);
+  }
 }
 
 TEST_F(Cycle, EmptyingAFieldEmptiesAllThreeInOrder) {
   Taper(euro, "10");
   journal.clear();
-  Frapper(euro, VK_BACK, "1");
-  Frapper(euro, VK_BACK, "");
+  Changer(euro, "1");
+  Changer(euro, "");
   Attendre("", "", "");
   EXPECT_EQ(journal, (std::vector<std::string>{"0=119", "1=6.56", "1=", "0="}));
-  // A Tab key-up in an empty field (emptied from the context menu) clears too.
-  Taper(cfp, "5");
-  ff.texte = "";
-  cycle.KeyUp(ff, VK_TAB);
+  // Emptied in one go (select all, Delete; or Cut from the menu).
+  Taper(ff, "12");
+  Changer(ff, "");
   Attendre("", "", "");
+  EXPECT_EQ(cycle.ancientexte(TagCfp), "");
 }
 
-TEST_F(Cycle, TheSpaceBarDoesNothingAndSpacesAreNotPartOfTheAmount) {
-  Taper(cfp, "1");
-  journal.clear();
-  Frapper(cfp, VK_SPACE, "1 ");
-  EXPECT_TRUE(journal.empty());
-  Taper(cfp, "000");  // "1 000" converts as 1000
+TEST_F(Cycle, SpacesAreNotPartOfTheAmount) {
+  Taper(cfp, "1 ");  // the space bar converts like any key
+  Attendre("1 ", "0.05", "0.01");
+  Taper(cfp, "000");
   Attendre("1 000", "54.97", "8.38");
-  Afficher(" 12 ", "", "");
-  Frapper(cfp, VK_RIGHT, " 12 ");
+  Changer(cfp, " 12 ");
   Attendre(" 12 ", "0.66", "0.10");
 }
 
-TEST_F(Cycle, UnreadableTextRollsBackWithTheCaretAtTheEnd) {
-  struct Cas {
-    const char* avant;
-    int touche;
-    const char* apres;
-    const char* restaure;
+// A rollback gives back the text the two others were computed from, never
+// an intermediate one: after a held key, after overlapping keys, after
+// spaces only.
+TEST_F(Cycle, UnreadableTextRollsBackToTheLastAmountWithTheCaretAtTheEnd) {
+  const struct {
+    Separateur decimal, milliers;
+    const char* avant;  // typed key by key
+    const char* apres;  // then the field changed to this
+  } cas[] = {
+      {".", ",", "12", "12x"},   {".", ",", "1000", "1000xxxxxxxx"},  // a held key: one change at its release
+      {".", ",", "12", "12abc"},  // Ctrl+V of an unreadable text
+      {".", ",", "12", " "},  // whole text selected, space typed
+      {".", ",", "1.5", "1.5,"},  // grouping in the fraction
+      {",", ".", "1,5", "1,5."}, {",", "\u202F", "12", "12,,"},      {",", "\u202F", "12", "12\n"},
+      {".", ",", "", "-"},  // a sign alone does not read
   };
-  const Cas cas[] = {
-      {"12", VK_X, "12x", "12"},
-      {"", '-', "-", ""},  // a sign alone does not read
-      {"12", VK_V, "12abc", "12"},  // Ctrl+V of an unreadable text
-      {"1000", VK_BACK, "1000 000.0.", "1000"},
-  };
-  for (const Cas& c : cas) {
-    Afficher(c.avant, "7", "7");
-    cfp.placements = 0;
-    Frapper(cfp, c.touche, c.apres);
-    EXPECT_EQ(cfp.texte, c.restaure) << c.apres;
+  for (const auto& c : cas) {
+    Separateurs locale(c.decimal, c.milliers);
+    cycle.Effacer();
+    Taper(cfp, c.avant);
+    const std::string ff_avant = ff.texte, euro_avant = euro.texte;
+    Changer(cfp, c.apres);
+    EXPECT_EQ(cfp.texte, c.avant) << c.apres;
     EXPECT_EQ(cfp.curseur, cfp.texte.size()) << c.apres;
-    EXPECT_FALSE(cfp.selection);
-    EXPECT_EQ(cfp.placements, 1);
-    EXPECT_EQ(ff.texte, "7");  // the others keep what they showed
-    EXPECT_EQ(euro.texte, "7");
+    EXPECT_FALSE(cfp.selection) << c.apres;
+    EXPECT_EQ(ff.texte, ff_avant) << c.apres;
+    EXPECT_EQ(euro.texte, euro_avant) << c.apres;
   }
 }
 
-TEST_F(Cycle, AutoRepeatRollsBackOneRepeatOnly) {
-  Taper(cfp, "12");
-  for (const char* texte : {"12x", "12xx", "12xxx"}) {  // one key-down per repeat
-    cycle.KeyDown(cfp);
-    cfp.texte = texte;
-  }
-  cycle.KeyUp(cfp, VK_X);
-  Attendre("12xx", "0.66", "0.10");
-  EXPECT_EQ(cfp.curseur, 4u);
-}
-
-TEST_F(Cycle, OnlySpacesNeverClears) {
-  Taper(cfp, "12");
-  Frapper(cfp, VK_SPACE, " ");  // whole text selected, space typed
-  Attendre(" ", "0.66", "0.10");
-  Frapper(cfp, VK_SHIFT, " ");  // any other key-up rolls back to the same space
-  Attendre(" ", "0.66", "0.10");
-  EXPECT_EQ(cfp.curseur, 1u);
-}
-
-TEST_F(Cycle, KeysThatChangeNothingConvertAgainFromTheFieldKeyedIn) {
+TEST_F(Cycle, AnEditedConversionRollsBackToTheConversion) {
   Taper(cfp, "1000");
-  // Clicking into edff and pressing Right converts from 54.97 FF.
-  Frapper(ff, VK_RIGHT, ff.texte);
-  Attendre("1,000", "54.97", "8.38");
+  Changer(ff, "54.97x");
+  Attendre("1000", "54.97", "8.38");
+  Changer(ff, "54.9");  // and then converts from what is typed
+  Attendre("999", "54.9", "8.37");
 }
 
 TEST_F(Cycle, DecimalSeparatorAloneReadsAsZero) {
@@ -183,59 +208,37 @@ TEST_F(Cycle, OverflowRollsBackAndKeepsTheOtherResults) {
   EXPECT_EQ(journal, std::vector<std::string>{"2=1E493"});
 }
 
-// After Tab the key-up arrives in the field entered, whose text the last
-// key-down did not record. The snapshot belongs to the field left.
-TEST_F(Cycle, TabKeyUpInTheFieldEnteredConvertsOrLeavesItAlone) {
-  Taper(cfp, "100000");
-  Attendre("100000", "5,496.92", "838.00");
-  cycle.KeyUp(ff, VK_TAB);  // "5,496.92" does not read under "." and ","
-  Attendre("100000", "5,496.92", "838.00");
-  EXPECT_EQ(ff.placements, 0);
-
-  // Under a space grouping the same Tab converts from the amount shown.
-  Separateurs espace(".", " ");
-  Afficher("", "", "");
-  Taper(cfp, "100000");
-  cycle.KeyUp(ff, VK_TAB);
-  Attendre("100 000", "5 496.92", "838.00");
-}
-
-TEST_F(Cycle, KeyUpWithoutAnyKeyDownLeavesAnUnreadableFieldAlone) {
-  Afficher("1000", "abc", "8.38");
-  cycle.KeyUp(ff, 'A');
-  Attendre("1000", "abc", "8.38");
-  EXPECT_EQ(ff.placements, 0);
-  EXPECT_TRUE(journal.empty());
-}
-
-TEST_F(Cycle, ContextMenuPasteConvertsNothingUntilTheNextKeyUp) {
-  Taper(cfp, "12");
-  cfp.texte = "pasted";  // no key events
-  Attendre("pasted", "0.66", "0.10");
-  Frapper(cfp, VK_RIGHT, "pasted");  // rolls back to its own key-down's text
-  Attendre("pasted", "0.66", "0.10");
-  EXPECT_EQ(cfp.curseur, 6u);
-}
-
-TEST_F(Cycle, RollbackAfterAFailedWriteToo) {
-  // A field whose assignment throws: the cycle still rolls the sender back.
+// A field that cannot take the second text: the first one written goes back
+// too, so that no field shows the conversion of an amount the sender lost.
+TEST_F(Cycle, AFailedWritePutsEveryFieldBack) {
   class ChampFragile : public FauxChamp {
    public:
     using FauxChamp::FauxChamp;
     void SetText(const std::string& t) override {
-      if (!t.empty()) throw std::runtime_error("cannot show it");
+      if (t == "0.01") throw std::runtime_error("cannot show it");
       FauxChamp::SetText(t);
     }
   };
   std::vector<std::string> j;
-  FauxChamp a{TagCfp, j}, c{TagEuro, j};
-  ChampFragile b{TagFf, j};
+  FauxChamp a{TagCfp, j}, b{TagFf, j};
+  ChampFragile c{TagEuro, j};
   CycleEdition cy{a, b, c};
-  cy.KeyDown(a);
-  a.texte = "5";
-  cy.KeyUp(a, '5');
-  EXPECT_EQ(a.texte, "");
-  EXPECT_EQ(cy.ancientexte(), "");
+  a.texte = "10";
+  cy.Edited(a);
+  ASSERT_EQ(b.texte, "0.55");
+  a.texte = "1";  // ff first gets 0.05, then euro refuses 0.01
+  cy.Edited(a);
+  EXPECT_EQ(a.texte, "10");
+  EXPECT_EQ(b.texte, "0.55");
+  EXPECT_EQ(c.texte, "0.08");
+  EXPECT_EQ(j, (std::vector<std::string>{"1=0.55", "2=0.08", "1=0.05", "1=0.55", "0=10"}));
+}
+
+TEST_F(Cycle, AFieldWhoseTagIsNoCurrencyIsRefused) {
+  FauxChamp intrus{3, journal};
+  intrus.texte = "12";
+  EXPECT_THROW(cycle.Edited(intrus), std::out_of_range);
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace

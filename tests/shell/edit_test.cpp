@@ -26,6 +26,8 @@ class EditTest : public testing::Test {
     QObject::connect(&edit, &TEdit::keyUp, [this](TEdit*, int key, Qt::KeyboardModifiers) {
       log.push_back("up " + std::to_string(key) + " '" + edit.text().toStdString() + "'");
     });
+    QObject::connect(&edit, &TEdit::change,
+                     [this](TEdit*) { log.push_back("change '" + edit.text().toStdString() + "'"); });
   }
   void Send(QEvent::Type type, Qt::Key key, const QString& text, bool autoRepeat = false) {
     QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
@@ -53,19 +55,48 @@ TEST_F(EditTest, AutoRepeatGivesAKeyDownPerRepeatAndOneKeyUp) {
   EXPECT_EQ(log, (Log{"down 65 ''", "down 65 'a'", "up 65 'aa'"}));
 }
 
-TEST_F(EditTest, ChangesWithoutKeysRaiseNoKeyEvents) {
+TEST_F(EditTest, ChangesWithoutKeysRaiseAChangeEachAndNoKeyEvents) {
   edit.setText("12");
   QGuiApplication::clipboard()->setText("34");
-  edit.paste();
+  edit.Paste();
   edit.undo();
+  edit.redo();
   edit.selectAll();
   edit.cut();
   edit.insert("5");
-  EXPECT_EQ(edit.text(), "5");
-  EXPECT_EQ(log, Log{});
+  edit.setText("6");  // the program's own change
+  EXPECT_EQ(log, (Log{"change '1234'", "change '12'", "change '1234'", "change ''", "change '5'"}));
 }
 
-TEST_F(EditTest, InputMethodTextIsPrecededByAKeyDown) {
+TEST_F(EditTest, AKeysChangeIsReportedByItsKeyUpAlone) {
+  QGuiApplication::clipboard()->setText("34");
+  QTest::keyClick(&edit, Qt::Key_1);
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(log, (Log{"down 49 ''", "up 49 '1'", "down 17 '1'", "down 86 '1'", "up 86 '134'", "up 17 '134'",
+                      "down 17 '134'", "down 90 '134'", "up 90 '1'", "up 17 '1'"}));
+}
+
+TEST_F(EditTest, AKeyReleasedAfterTheFocusWentReportsItsChangeAsTheFocusGoes) {
+  QWidget window;
+  auto* field = new TEdit(&window);
+  auto* other = new TEdit(&window);
+  Log changes;
+  QObject::connect(field, &TEdit::change, [&](TEdit*) { changes.push_back(field->text().toStdString()); });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+  QCoreApplication::sendEvent(field, &press);
+  other->setFocus();
+  EXPECT_EQ(changes, Log{"7"});
+  field->setFocus();
+  other->setFocus();  // nothing new to report
+  EXPECT_EQ(changes, Log{"7"});
+}
+
+TEST_F(EditTest, InputMethodTextIsAChangeWithoutAKey) {
   // A dead key or compose sequence: the key presses go to the input method,
   // the character comes as a commit.
   edit.setText("12");
@@ -73,7 +104,7 @@ TEST_F(EditTest, InputMethodTextIsPrecededByAKeyDown) {
   commit.setCommitString("é");
   QCoreApplication::sendEvent(&edit, &commit);
   Send(QEvent::KeyRelease, Qt::Key_E, "e");
-  EXPECT_EQ(log, (Log{"down 0 '12'", "up 69 '12é'"}));
+  EXPECT_EQ(log, (Log{"change '12é'", "up 69 '12é'"}));
 }
 
 TEST_F(EditTest, SetTextOfTheSameTextChangesNothing) {

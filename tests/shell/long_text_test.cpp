@@ -2,21 +2,13 @@
 // longer than TEdit::MaxTextLength is refused whole, by every road a text
 // comes in (keys, Ctrl+V held down, input method, drop, context menu); a
 // text up to the limit is taken and converted like any other.
-#include <functional>
 #include <string>
 
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 
 #include "tests/shell/peak_memory.h"
+#include "tests/shell/text_roads.h"
 #include "tests/shell/window_fixture.h"
 
 namespace {
@@ -71,9 +63,8 @@ class LongTextTest : public WindowTest {
 
 const Texts k12345{"12345", "678.59", "103.45"};
 
-TEST_F(LongTextTest, CtrlVOfTenMegabytesIsRefusedWholeAndItsKeyUpConvertsAsUsual) {
+TEST_F(LongTextTest, CtrlVOfTenMegabytesIsRefusedWholeAndItsKeyUpChangesNothing) {
   TypeAndSelect();
-  form->edff->setText("stale");  // the key-up of V converts again and rewrites it
   QGuiApplication::clipboard()->setText(kTenMegabytes);
   Click(Qt::Key_V, Qt::ControlModifier);
   ExpectUnchanged(k12345);
@@ -92,18 +83,20 @@ TEST_F(LongTextTest, CtrlVHeldDownWithTenMegabytesIsRefusedAtEachRepeat) {
 
 TEST_F(LongTextTest, APasteOfOneCharacterTooManyIsRefusedAndOneFewerIsTaken) {
   // With "234" selected, a paste replaces 3 of the field's 5 characters.
-  // Spaces, so that the text still reads: "1", spaces, "5" is 15.
+  // Spaces between two zeros, so that the text still reads (a paste loses
+  // only the blanks around it): "10", spaces, "05" is 1005.
   const int room = TEdit::MaxTextLength - 2;
+  const auto zerosAround = [](int length) { return u'0' + QString(length - 2, u' ') + u'0'; };
   TypeAndSelect();
-  QGuiApplication::clipboard()->setText(QString(room + 1, u' '));
+  QGuiApplication::clipboard()->setText(zerosAround(room + 1));
   Click(Qt::Key_V, Qt::ControlModifier);
   ExpectUnchanged(k12345);
   EXPECT_EQ(refusals->count(), 1);
 
-  QGuiApplication::clipboard()->setText(QString(room, u' '));
+  QGuiApplication::clipboard()->setText(zerosAround(room));
   Click(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), u'1' + QString(room, u' ') + u'5');
-  EXPECT_EQ(form->edff->text(), "0.82") << "15 CFP francs";
+  EXPECT_EQ(field->text(), u'1' + zerosAround(room) + u'5');
+  EXPECT_EQ(form->edff->text(), "55.24") << "1005 CFP francs";
   EXPECT_EQ(refusals->count(), 1);
 }
 
@@ -116,8 +109,7 @@ TEST_F(LongTextTest, AHundredThousandCharactersAreTakenAndConvertedWhole) {
   EXPECT_EQ(form->edeuro->text(), "0.01");
   EXPECT_TRUE(refusals->isEmpty());
 
-  // Full: a typed key is refused, its key-up converts the same text again.
-  form->edff->setText("stale");
+  // Full: a typed key is refused, and its key-up finds nothing to convert.
   Type("5");
   EXPECT_EQ(field->text(), QString(TEdit::MaxTextLength - 1, u'0') + u'1');
   EXPECT_EQ(form->edff->text(), "0.05");
@@ -134,71 +126,30 @@ TEST_F(LongTextTest, AHundredThousandCharactersAreTakenAndConvertedWhole) {
 
 TEST_F(LongTextTest, ATypedKeyOverTheSelectionIsTakenAtTheLimit) {
   Type("1");
-  QGuiApplication::clipboard()->setText(QString(TEdit::MaxTextLength - 1, u' '));
+  const QString zerosAround = u'0' + QString(TEdit::MaxTextLength - 3, u' ') + u'0';
+  QGuiApplication::clipboard()->setText(zerosAround);
   Click(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(field->text().size(), TEdit::MaxTextLength);
   field->setSelection(0, 1);
   Type("3");  // replaces one character: the length stays at the limit
-  EXPECT_EQ(field->text(), u'3' + QString(TEdit::MaxTextLength - 1, u' '));
-  EXPECT_EQ(form->edff->text(), "0.16") << "3 CFP francs";
+  EXPECT_EQ(field->text(), u'3' + zerosAround);
+  EXPECT_EQ(form->edff->text(), "16.49") << "300 CFP francs";
   EXPECT_TRUE(refusals->isEmpty());
 }
 
 // The roads other than keys, each with the 10 MB text.
-struct Road {
-  const char* name;
-  std::function<void(TEdit*)> bring;
-};
-
-class LongTextRoadTest : public LongTextTest, public testing::WithParamInterface<Road> {};
+class LongTextRoadTest : public LongTextTest, public testing::WithParamInterface<TextRoad> {};
 
 TEST_P(LongTextRoadTest, IsRefusedWholeAndLeavesTextCaretAndSelection) {
   TypeAndSelect();
-  QGuiApplication::clipboard()->setText(kTenMegabytes);
-  GetParam().bring(field);
+  EXPECT_FALSE(GetParam().bring(field, kTenMegabytes)) << "nothing is taken";
   QCoreApplication::processEvents();
   ExpectUnchanged(k12345);
   EXPECT_EQ(refusals->count(), 1);
   EXPECT_LT(PeakRssMb(), 100);
 }
 
-void CommitFromInputMethod(TEdit* field) {
-  QInputMethodEvent commit;
-  commit.setCommitString(kTenMegabytes);
-  QCoreApplication::sendEvent(field, &commit);
-}
-
-void DropFromAnotherProgram(TEdit* field) {
-  QMimeData mime;
-  mime.setText(kTenMegabytes);
-  const QPointF at(field->width() - 2, field->height() / 2);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &enter);
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &move);
-  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &drop);
-  EXPECT_FALSE(drop.isAccepted()) << "the drag source learns that nothing was dropped";
-}
-
-void PasteFromTheContextMenu(TEdit* field) {
-  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-  QCoreApplication::sendEvent(field, &open);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  QAction* paste = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QLineEdit::tr("&Paste") + u'\t')) paste = action;
-  }
-  ASSERT_NE(paste, nullptr);
-  paste->trigger();
-  menu->close();
-}
-
-INSTANTIATE_TEST_SUITE_P(Roads, LongTextRoadTest,
-                         testing::Values(Road{"InputMethodCommit", CommitFromInputMethod},
-                                         Road{"Drop", DropFromAnotherProgram},
-                                         Road{"ContextMenuPaste", PasteFromTheContextMenu}),
-                         [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Roads, LongTextRoadTest, testing::ValuesIn(kTextRoads),
+                         [](const testing::TestParamInfo<TextRoad>& info) { return info.param.name; });
 
 }  // namespace
