@@ -14,6 +14,9 @@ cases() {
 convert.en_US            test_convert en_US.UTF-8 54.97 8.38
 convert.fr_FR            test_convert fr_FR.UTF-8 54,97 8,38
 tab_order                test_tab_order
+edit_grouped             test_edit_grouped
+no_drift                 test_no_drift
+middle_paste             test_middle_paste
 click_through            test_click_through
 drag.nowm                test_drag none 1 20 180
 drag.openbox             test_drag openbox 1 20 180
@@ -54,8 +57,8 @@ test_convert() { # LOCALE FF EURO
 # Tab walks edcfp -> edff -> edeuro -> edcfp and Shift+Tab walks back. Tab
 # selects the whole text of the field it enters, so Ctrl+C then copies that
 # field's text; after 100 is typed in CFP the three texts tell the fields apart
-# (every key-up converts again from the focused field, so the amounts in the
-# others may move by a cent: 5.50 French francs may come back as 5.51).
+# (and stay as they are: neither Tab nor Ctrl+C changes a text, so neither
+# converts).
 test_tab_order() {
   local step key want
   start_x
@@ -73,12 +76,58 @@ copied_from() {
   text=$(xclip -o -selection clipboard 2>/dev/null) || text=
   case $text in
     100) field=edcfp ;;
-    5.5[0-9]) field=edff ;;
-    0.8[0-9]) field=edeuro ;;
+    5.50) field=edff ;;
+    0.84) field=edeuro ;;
     *) field='no field' ;;
   esac
   SEEN="Ctrl+C copied «$text», the text of $field"
   [[ $field == "$1" ]]
+}
+
+# A grouped amount that the window shows can be edited like any text: 10
+# euros show 1,193 CFP francs; BackSpace at its end leaves 1,19, which is 119
+# CFP francs, and 5 typed before its last digit makes 1,159.
+test_edit_grouped() {
+  start_x
+  start_plinvor
+  click_in edeuro
+  xdotool key --delay 80 1 0
+  expect_fields "after 10 in the euro field" 1,193 65.60 10
+  click_in edcfp
+  xdotool key --delay 80 End BackSpace
+  expect_fields "after End and BackSpace in the CFP field" 1,19 6.54 1.00
+  click_in edcfp
+  xdotool key --delay 80 End Left 5
+  expect_fields "after Left and 5 in the CFP field" 1,159 63.71 9.71
+}
+
+# Moving about and copying change no figure: 5 euros are 32.80 French francs
+# and 597 CFP francs, and stay so after Tab, Tab and Ctrl+C (the 597 shown is
+# never converted back into 5.00 euros and 32.82 French francs).
+test_no_drift() {
+  start_x
+  start_plinvor
+  click_in edeuro
+  xdotool key 5
+  xdotool key --delay 80 Tab Tab ctrl+c
+  wait_for 3 "Ctrl+C to copy edff's text" copied 32.80
+  expect_fields "after 5 euros, Tab, Tab and Ctrl+C" 597 32.80 5
+}
+copied() {
+  SEEN="«$(xclip -o -selection clipboard 2>/dev/null)» on the clipboard"
+  [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]
+}
+
+# A middle-button paste converts at once, without the line break that came
+# with the text: 1000 typed and erased, then 5000 pasted into the CFP field.
+test_middle_paste() {
+  start_x
+  start_plinvor
+  wait_for_focus
+  xdotool key --delay 80 1 0 0 0 BackSpace BackSpace BackSpace BackSpace
+  printf '5000\n' | xclip -selection primary -i 2>/dev/null
+  click_in edcfp 2
+  expect_fields "after the middle-button paste of 5000" 5000 274.85 41.90
 }
 
 # A press on a key-coloured pixel, (180, 163) in the gap between the first two
@@ -177,7 +226,7 @@ test_screenshot() {
 # field that holds 12: each is refused whole, the field still shows 12 and
 # the others its conversion, the program lives on and stays under 100 MB.
 test_huge_paste() {
-  local got peak
+  local peak
   start_x
   start_plinvor
   wait_for_focus
@@ -190,9 +239,8 @@ test_huge_paste() {
   xdotool keyup v keyup ctrl
   xclip -selection primary -i "$TMP/clip" 2>/dev/null
   xdotool mousemove --sync $((WX + 270)) $((WY + FIELD_TOP[edcfp] + 10)) click 2
-  got="$(field_text edcfp) $(field_text edff) $(field_text edeuro)"
   ! process_ended "$PLINVOR_PID" || fail "Plinvor ended during the pastes"
-  [[ $got == "12 0.66 0.10" ]] || fail "after the pastes the fields show «$got», expected «12 0.66 0.10»"
+  expect_fields "after the pastes" 12 0.66 0.10
   peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$PLINVOR_PID/status")
   ((peak < 100)) || fail "Plinvor's peak memory reached $peak MB"
 }

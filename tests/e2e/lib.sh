@@ -216,6 +216,19 @@ field_text() {
   printf '%s' "$text"
 }
 
+# click_in FIELD [BUTTON]: a click into an amount field, beside the point
+# where field_text reads (xdotool's mousemove --sync waits for a move, so it
+# must never be asked to go where the pointer already is).
+click_in() { xdotool mousemove --sync $((WX + 170)) $((WY + FIELD_TOP[$1] + 10)) click "${2:-1}"; }
+
+# expect_fields WHEN CFP FF EURO: the three fields show these texts.
+expect_fields() {
+  local when=$1 got
+  shift
+  got="$(field_text edcfp) $(field_text edff) $(field_text edeuro)"
+  [[ $got == "$*" ]] || fail "$when the fields show «$got», expected «$*»"
+}
+
 # wait_exit SECONDS: waits for Plinvor to end and puts its exit status in EXIT_CODE.
 wait_exit() {
   wait_for "$1" "Plinvor to exit" process_ended "$PLINVOR_PID"

@@ -16,6 +16,7 @@ cases() {
 platform       test_platform
 look           test_look
 convert        test_convert
+paste          test_paste
 drag           test_drag
 click_through  test_click_through
 close.hotspot  test_close_under_load hotspot
@@ -125,19 +126,19 @@ test_look() {
 # fields without the focus are compared).
 field_crop() { convert "$1" -crop "${FIELD_CROP[$2]}" +repage "$3"; }
 
-# Typing 1000 with no click lands in the CFP field; the two others then show
-# exactly what the same program shows on X11 after the same keys (54.97 and
-# 8.38), pixel for pixel.
-test_convert() {
-  local field diff
+# same_as_x11 ACTION FF EURO: ACTION (a function) uses the Wayland window;
+# the same program on the X server itself then gets the same ACTION. Its edff
+# and edeuro must then be pixel for pixel those of the X11 window, which
+# shows FF and EURO.
+same_as_x11() {
+  local action=$1 ff=$2 euro=$3 field diff
   start_weston
   start_wayland_plinvor
   xdotool mousemove 1000 760
   sleep 0.3
-  xdotool key --delay 80 1 0 0 0
+  $action
   sleep 0.5
   window_shot wayland
-  # The reference: the same program on the X server itself, typed the same.
   env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$PLINVOR" \
     >"$ARTIFACTS/plinvor-x11.log" 2>&1 &
   local x11=$!
@@ -147,7 +148,7 @@ test_convert() {
   wait_for 15 "the X11 reference window" find_window
   wait_for 10 "the X11 reference window to paint" painted
   wait_for_focus
-  xdotool key --delay 80 1 0 0 0
+  $action
   sleep 0.5
   import -silent -window root -crop "${WIN_W}x$WIN_H+$WX+$WY" +repage "$ARTIFACTS/x11.png"
   PLINVOR_PID=$wayland_pid
@@ -155,14 +156,32 @@ test_convert() {
     field_crop "$ARTIFACTS/wayland.png" $field "$TMP/w-$field.png"
     field_crop "$ARTIFACTS/x11.png" $field "$TMP/x-$field.png"
     diff=$(compare -metric AE "$TMP/w-$field.png" "$TMP/x-$field.png" null: 2>&1) || true
-    [[ $diff == 0 ]] || fail "after 1000 typed, $field differs from the X11 window's in $diff pixels" \
+    [[ $diff == 0 ]] || fail "after $action, $field differs from the X11 window's in $diff pixels" \
       "(see wayland.png and x11.png)"
   done
   # The X11 reference itself shows the expected texts.
   WIN=$(xdotool search --onlyvisible --pid "$x11" | head -n 1)
   window_geometry
-  [[ $(field_text edff) == 54.97 && $(field_text edeuro) == 8.38 ]] ||
-    fail "the X11 reference does not show 54.97 and 8.38"
+  [[ $(field_text edff) == "$ff" && $(field_text edeuro) == "$euro" ]] ||
+    fail "the X11 reference does not show $ff and $euro after $action"
+}
+
+# Typing 1000 with no click lands in the CFP field; the two others then show
+# 54.97 and 8.38.
+test_convert() { same_as_x11 type_1000 54.97 8.38; }
+type_1000() { xdotool key --delay 80 1 0 0 0; }
+
+# A paste from the context menu converts at once, with no key: 1000 typed,
+# Tab into edff (54.97, all selected), Ctrl+C, Shift+Tab back into the CFP
+# field (all selected), then the menu's Paste (its mnemonic, P): 54.97 CFP
+# francs are 3.02 French francs and 0.46 euros.
+test_paste() { same_as_x11 paste_from_menu 3.02 0.46; }
+paste_from_menu() {
+  xdotool key --delay 80 1 0 0 0 Tab ctrl+c shift+Tab
+  sleep 0.3
+  xdotool mousemove $((WX + 170)) $((WY + FIELD_TOP[edcfp] + 10)) click 3
+  sleep 0.5
+  xdotool key p
 }
 
 # drag_by X Y DX DY: a left drag from window point (X, Y) by (DX, DY).
