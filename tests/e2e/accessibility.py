@@ -101,9 +101,9 @@ def main():
     if not pump(5, lambda: ("French francs", 1, "54.97") in events):
         fail(f"no focus event for «French francs» with its text «54.97» after Tab; events seen: {events}")
     pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
-    # Tab's release is a key-up in the field entered, which converts from
-    # there again: 54.97 French francs give back 1,000 CFP francs, grouped.
-    expect_state(fields, ["1,000", "54.97", "8.38"], "French francs", "after Tab")
+    # Tab changes no text, so its release converts nothing: the CFP field
+    # still shows the amount as it was typed.
+    expect_state(fields, ["1000", "54.97", "8.38"], "French francs", "after Tab")
 
     # The close hotspot is the window's one push button, "Quitter", and its
     # press action closes the window (the caller checks the exit).
