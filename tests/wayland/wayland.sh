@@ -171,17 +171,24 @@ same_as_x11() {
 test_convert() { same_as_x11 type_1000 54.97 8.38; }
 type_1000() { xdotool key --delay 80 1 0 0 0; }
 
-# A paste from the context menu converts at once, with no key: 1000 typed,
-# Tab into edff (54.97, all selected), Ctrl+C, Shift+Tab back into the CFP
-# field (all selected), then the menu's Paste (its mnemonic, P): 54.97 CFP
-# francs are 3.02 French francs and 0.46 euros.
-test_paste() { same_as_x11 paste_from_menu 3.02 0.46; }
+# A paste with the mouse converts at once: 1000 typed, Tab into edff (54.97,
+# all selected), Ctrl+C, then the context menu of the CFP field and its Paste
+# clicked (this weston offers no primary selection for the middle button).
+# The paste lands after 1000: 100054.97 CFP francs.
+test_paste() { same_as_x11 paste_from_menu 5,499.94 838.46; }
 paste_from_menu() {
-  xdotool key --delay 80 1 0 0 0 Tab ctrl+c shift+Tab
+  local x=$((WX + 170)) y=$((WY + FIELD_TOP[edcfp] + 10))
+  xdotool key --delay 80 1 0 0 0 Tab ctrl+c
   sleep 0.3
-  xdotool mousemove $((WX + 170)) $((WY + FIELD_TOP[edcfp] + 10)) click 3
+  xdotool mousemove $x $y click 3
   sleep 0.5
-  xdotool key p
+  # The menu opens below and right of the pointer: Undo, Redo, Cut, Copy,
+  # then Paste, the fifth item.
+  xdotool mousemove $((x + 30)) $((y + 100))
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+  xdotool mousemove 1000 760  # the pointer off the fields
 }
 
 # drag_by X Y DX DY: a left drag from window point (X, Y) by (DX, DY).
