@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "converter/lire_montant.h"
 #include "converter/suppr_milliers.h"
@@ -19,7 +20,7 @@ std::size_t CycleEdition::Indice(int tag) {
 
 void CycleEdition::Edited(ChampMontant& sender) {
   const std::size_t source = Indice(sender.Tag());
-  const std::string texte = sender.Text();
+  std::string texte = sender.Text();
   if (texte == ancientexte_[source]) return;
   if (texte.empty()) {
     Effacer();
@@ -28,13 +29,11 @@ void CycleEdition::Edited(ChampMontant& sender) {
   try {
     const Montant montant =
         LireMontant(SupprMilliers(SupprEspaces(texte), SeparateurMilliers, SeparateurDecimal));
-    std::array<std::string, 3> ecrits = ancientexte_;
-    ecrits[source] = texte;
-    for (Ecriture& e : Convertir(taux_, sender.Tag(), montant)) {
-      Champ(e.tag).SetText(e.texte);
-      ecrits[Indice(e.tag)] = std::move(e.texte);
-    }
-    ancientexte_ = std::move(ecrits);
+    std::vector<Ecriture> ecritures = Convertir(taux_, sender.Tag(), montant);
+    for (const Ecriture& e : ecritures) Champ(e.tag).SetText(e.texte);
+    // Only once both are shown: a failed write leaves the record as it was.
+    for (Ecriture& e : ecritures) ancientexte_[Indice(e.tag)] = std::move(e.texte);
+    ancientexte_[source] = std::move(texte);
   } catch (...) {
     // Everything is caught, not only EConvertError and EOverflow: whatever
     // fails here (a field that cannot take its text, memory), the fields go
