@@ -1,11 +1,12 @@
 // Any finite amount, any number of decimals, any of several separator
-// settings: the formatted text is at most 43 characters besides its
-// separators, and once its spaces are removed it reads back as an amount that
-// formats to the very same text (wherever the grouping is the space or none).
+// settings: once the fields take out its spaces and its grouping, as they do
+// before reading, the formatted text reads back as an amount that formats to
+// the very same text, so every amount shown can be edited in place.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "converter/montant.h"
@@ -30,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* decimal;
     const char* milliers;
   };
-  static const Reglage kReglages[] = {{",", " "}, {".", " "}, {",", ""}, {"\u066b", ""}, {"", " "}};
-  const Reglage& r = kReglages[data[11] % 5];
+  static const Reglage kReglages[] = {{",", " "},      {".", " "},      {",", ""},           {"\u066b", ""},
+                                      {"", " "},       {".", ","},      {",", "."},          {",", "\u202f"},
+                                      {",", "\u00a0"}, {".", "\u2019"}, {"\u066b", "\u066c"}};
+  const Reglage& r = kReglages[data[11] % std::size(kReglages)];
   plinvor::SeparateurDecimal = r.decimal;
   plinvor::SeparateurMilliers = r.milliers;
 
@@ -39,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Without a decimal separator a fixed form with decimals shows, and reads
   // as, its digits as one integer: another amount, by design.
   const bool autre_montant = *r.decimal == '\0' && decimales > 0 && texte.find('E') == std::string::npos;
-  const plinvor::Montant relu = plinvor::LireMontant(plinvor::SupprEspaces(texte));
+  const plinvor::Montant relu = plinvor::LireMontant(plinvor::SupprMilliers(
+      plinvor::SupprEspaces(texte), plinvor::SeparateurMilliers, plinvor::SeparateurDecimal));
   if (!autre_montant && plinvor::FormaterMontant(relu, decimales) != texte) std::abort();
   return 0;
 }
