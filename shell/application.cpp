@@ -12,6 +12,7 @@
 #include "shell/hints.h"
 #include "shell/resources.h"
 #include "shell/termination_signals.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Plinvor"));
   setApplicationDisplayName(title_);
   setWindowIcon(ApplicationIcon());
+  plinvor::InstallTranslation(*this);  // before any form reads its texts
   setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
   // The form descriptions name the type faces of the original design; these
   // are the close Debian faces.
