@@ -10,6 +10,7 @@
 #include "shell/crash_reporter.h"
 #include "shell/exception_info.h"
 #include "shell/hints.h"
+#include "shell/report_texts.h"
 #include "shell/resources.h"
 #include "shell/termination_signals.h"
 #include "shell/translation.h"
@@ -74,7 +75,7 @@ void TApplication::HandleException() {
     return;
   } catch (...) {
   }
-  plinvor::CrashReporter::ReportCurrentException("an event handler (the program goes on)");
+  plinvor::CrashReporter::ReportCurrentException(plinvor::Text(plinvor::ReportText::kFromEventHandler));
   app->ShowException(QString::fromStdString(plinvor::CurrentException().message));
 }
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "shell/report_texts.h"
 #include "shell/resources.h"
 
 namespace plinvor {
@@ -28,6 +29,7 @@ void LoadTranslation(const QLocale& locale) {
     // No translation for any of them: the texts as written, in English.
     (void)Translator().load(QStringLiteral("plinvor_en"), QStringLiteral(":/i18n"));
   }
+  UseReportTexts();
 }
 
 QString TranslationLanguage() { return Translator().language().section(u'_', 0, 0); }

@@ -23,7 +23,8 @@ namespace plinvor {
 
 // Chooses and loads the translation for `locale`'s message languages; by
 // default the user's. Made before the application object, so that the texts
-// of a failed start are translated too. Loading again replaces the choice.
+// of a failed start are translated too; the crash reports take their words
+// from it from then on (report_texts.h). Loading again replaces the choice.
 void LoadTranslation();
 void LoadTranslation(const QLocale& locale);
 
