@@ -1,7 +1,7 @@
-// The program body: the crash reporter first, the application object, the
-// regional separators, the one window, the event loop; then everything is
-// taken down in the reverse order and the process ends with the loop's exit
-// code (0), or with 1 if an exception left the body.
+// The program body: the crash reporter first, the regional separators, the
+// user's language, the application object, the one window, the event loop;
+// then everything is taken down in the reverse order and the process ends
+// with the loop's exit code (0), or with 1 if an exception left the body.
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +16,7 @@
 #include "shell/scaling.h"
 #include "shell/startup_preload.h"
 #include "shell/termination_signals.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
       plinvor::PinPixelScale();
       plinvor::LireSeparateurs();
       plinvor::StartupPreload preload;
+      plinvor::LoadTranslation();  // before the first text: a failed start speaks it too
       std::unique_ptr<TApplication> application;
       {
         plinvor::DisplayConnection connection;

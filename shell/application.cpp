@@ -10,8 +10,10 @@
 #include "shell/crash_reporter.h"
 #include "shell/exception_info.h"
 #include "shell/hints.h"
+#include "shell/report_texts.h"
 #include "shell/resources.h"
 #include "shell/termination_signals.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Plinvor"));
   setApplicationDisplayName(title_);
   setWindowIcon(ApplicationIcon());
+  plinvor::InstallTranslation(*this);  // before any form reads its texts
   setQuitOnLastWindowClosed(false);  // the main form's close ends the loop
   // The form descriptions name the type faces of the original design; these
   // are the close Debian faces.
@@ -72,7 +75,7 @@ void TApplication::HandleException() {
     return;
   } catch (...) {
   }
-  plinvor::CrashReporter::ReportCurrentException("an event handler (the program goes on)");
+  plinvor::CrashReporter::ReportCurrentException(plinvor::Text(plinvor::ReportText::kFromEventHandler));
   app->ShowException(QString::fromStdString(plinvor::CurrentException().message));
 }
 

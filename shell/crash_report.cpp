@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "shell/report_texts.h"
+
 namespace plinvor {
 namespace {
 
@@ -35,11 +37,13 @@ CrashReport::CrashReport(const ReportSettings& settings, std::string_view where,
   if (fileWanted_) file_ = OpenReportFile(settings.folder, now, path_);
   stderrDeadline_ = NowMs() + kStderrBudgetMs;
   FixedText<256> head;
-  head << "=== Plinvor crash report ===\nTime: ";
+  head << Text(ReportText::kHeading) << "\n" << Text(ReportText::kTime);
   AppendTime(head, now, false);
-  head << "\nProgram: Plinvor " << settings.version << ", process ";
+  head << "\n" << Text(ReportText::kProgram) << "Plinvor " << settings.version << Text(ReportText::kProcess);
   head.Number(static_cast<unsigned long long>(getpid())) << "\n";
-  *this << head.view() << "Where: " << where << "\nException: " << type << "\nMessage: " << message << "\n";
+  *this << head.view() << Text(ReportText::kWhere) << where << "\n"
+        << Text(ReportText::kException) << type << "\n"
+        << Text(ReportText::kMessage) << message << "\n";
 }
 
 CrashReport::~CrashReport() {
@@ -57,7 +61,7 @@ void CrashReport::ToStderr(std::string_view text) {
 }
 
 bool CrashReport::Close() {
-  *this << "=== end of report ===\n";
+  *this << Text(ReportText::kEnd) << "\n";
   bool written = false;
   if (file_ >= 0) {
     // close() may be the first to say that a write failed.
@@ -65,11 +69,11 @@ bool CrashReport::Close() {
     file_ = -1;
   }
   if (written) {
-    ToStderr("Crash report written to ");
+    ToStderr(Text(ReportText::kWrittenTo));
     ToStderr(path_.view());
     ToStderr("\n");
   } else if (fileWanted_) {
-    ToStderr("The report file could not be written: ");
+    ToStderr(Text(ReportText::kNotWritten));
     ToStderr(path_.view());
     ToStderr("\n");
   }

@@ -20,7 +20,9 @@ struct ReportSettings {
   char folder[kPathMax] = {};  // "" when unknown: the report goes to standard error only
 };
 
-// Opened with its heading, given its trace with <<, ended with Close():
+// Opened with its heading, given its trace with <<, ended with Close(); its
+// own words are those of report_texts.h, in the user's language (shown here
+// in English):
 //   === Plinvor crash report ===
 //   Time, Program, Where, Exception, Message
 //   (the trace)

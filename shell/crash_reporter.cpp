@@ -15,6 +15,7 @@
 
 #include "shell/crash_report.h"
 #include "shell/exception_info.h"
+#include "shell/report_texts.h"
 #include "shell/signal_safe_io.h"
 #include "shell/signal_trace.h"
 
@@ -63,25 +64,25 @@ std::string ExceptionTrace() {
 
 std::string_view SignalName(int sig) {
   switch (sig) {
-    case SIGSEGV: return "SIGSEGV (invalid memory reference)";
-    case SIGBUS: return "SIGBUS (bus error)";
-    case SIGILL: return "SIGILL (illegal instruction)";
-    case SIGFPE: return "SIGFPE (arithmetic exception)";
-    case SIGABRT: return "SIGABRT (abort)";
-    default: return "fatal signal";
+    case SIGSEGV: return Text(ReportText::kSigsegv);
+    case SIGBUS: return Text(ReportText::kSigbus);
+    case SIGILL: return Text(ReportText::kSigill);
+    case SIGFPE: return Text(ReportText::kSigfpe);
+    case SIGABRT: return Text(ReportText::kSigabrt);
+    default: return Text(ReportText::kOtherSignal);
   }
 }
 
 // "the program received a fatal signal", and where it came from.
-FixedText<128> SignalMessage(int sig, const siginfo_t& info) {
-  FixedText<128> message;
-  message << "the program received a fatal signal";
+FixedText<256> SignalMessage(int sig, const siginfo_t& info) {
+  FixedText<256> message;
+  message << Text(ReportText::kFatalSignal);
   if (info.si_code <= 0) {
     // kill, raise, abort, sigqueue: sent, not a fault; si_addr means nothing.
-    message << " sent by process ";
+    message << Text(ReportText::kSentByProcess);
     message.Number(static_cast<unsigned long long>(info.si_pid));
   } else if (sig != SIGABRT) {
-    message << " at address 0x";
+    message << Text(ReportText::kAtAddress) << "0x";
     message.Number(reinterpret_cast<std::uintptr_t>(info.si_addr), 16);
   }
   return message;
@@ -89,7 +90,7 @@ FixedText<128> SignalMessage(int sig, const siginfo_t& info) {
 
 void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   if (!ending.test_and_set() && installed) {
-    CrashReport report(installed->settings, "a fatal signal (the program ends)", SignalName(sig),
+    CrashReport report(installed->settings, Text(ReportText::kFromFatalSignal), SignalName(sig),
                        SignalMessage(sig, *info).view());
     installed->signalTrace.Write(report, *info, context);
     report.Close();
@@ -103,10 +104,10 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
 [[noreturn]] void OnTerminate() {
   if (!ending.test_and_set()) {
     if (std::current_exception()) {
-      CrashReporter::ReportCurrentException("std::terminate (the program ends)");
+      CrashReporter::ReportCurrentException(Text(ReportText::kFromTerminate));
     } else {
-      CrashReport report(installed->settings, "std::terminate (the program ends)", "none",
-                         "terminate called without an active exception");
+      CrashReport report(installed->settings, Text(ReportText::kFromTerminate),
+                         Text(ReportText::kNoException), Text(ReportText::kTerminateWithoutException));
       report << ExceptionTrace();
       report.Close();
     }

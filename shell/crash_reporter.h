@@ -23,6 +23,9 @@
 // A standard error that takes nothing (a full pipe nobody reads) gets 2 s in
 // all; the report then goes on in the file only, and the process ends.
 //
+// A report is in the user's language once the program has chosen it, and in
+// English before (report_texts.h).
+//
 // A report is written by CrashReport (crash_report.h), a fatal signal's trace
 // by SignalTrace (signal_trace.h) with the symboliser (symboliser.h), all of
 // it with the helpers of signal_safe_io.h.

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "shell/translation.h"
+
 namespace plinvor {
 namespace {
 
@@ -23,12 +25,15 @@ struct HeldMessage {
   int line;
 };
 std::vector<HeldMessage>* held = nullptr;
-// Said before Qt starts: a platform plugin may change the environment.
-std::string* tried = nullptr;
+// Made before Qt starts: a platform plugin may change the environment.
+std::string* failureLine = nullptr;
+
+std::string Translated(const char* source) { return Translate("DisplayConnection", source).toStdString(); }
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
-  return std::string(name) + "=" + (value && *value ? value : "(unset)");
+  return std::string(name) + "=" +
+         (value && *value ? value : Translated(QT_TRANSLATE_NOOP("DisplayConnection", "(unset)")));
 }
 
 std::string Described(const std::string& platform) {
@@ -42,8 +47,7 @@ std::string Described(const std::string& platform) {
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    const std::string line = "Plinvor: cannot open a display: tried " + *tried + "\n";
-    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, line.data(), line.size());
+    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, failureLine->data(), failureLine->size());
     _exit(1);
   }
   held->push_back({type, QByteArray(context.category), QByteArray(context.file), QByteArray(context.function),
@@ -72,7 +76,7 @@ std::string TriedDisplays() {
   }
   std::string tried;
   for (const std::string& p : platforms) {
-    if (!tried.empty()) tried += ", then ";
+    if (!tried.empty()) tried += Translated(QT_TRANSLATE_NOOP("DisplayConnection", ", then "));
     tried += Described(p);
   }
   return tried;
@@ -80,7 +84,13 @@ std::string TriedDisplays() {
 
 DisplayConnection::DisplayConnection() {
   held = new std::vector<HeldMessage>;
-  tried = new std::string(TriedDisplays());
+  //: %1 names each platform tried, with its setting.
+  failureLine = new std::string(
+      Translate("DisplayConnection",
+                QT_TRANSLATE_NOOP("DisplayConnection", "Plinvor: cannot open a display: tried %1"))
+          .arg(QString::fromStdString(TriedDisplays()))
+          .toStdString() +
+      "\n");
   previous = qInstallMessageHandler(Hold);
 }
 
@@ -89,8 +99,8 @@ DisplayConnection::~DisplayConnection() {
   std::vector<HeldMessage> messages = std::move(*held);
   delete held;
   held = nullptr;
-  delete tried;
-  tried = nullptr;
+  delete failureLine;
+  failureLine = nullptr;
   for (const HeldMessage& m : messages) {
     const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
                                      m.category.constData());

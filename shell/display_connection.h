@@ -5,7 +5,7 @@
 // WAYLAND_DISPLAY, no plugin for QT_QPA_PLATFORM), Qt prints warnings and then
 // aborts. While a DisplayConnection lives, Qt's messages are held back
 // instead; if the connection fails, one line that names what was tried goes
-// to standard error, for example
+// to standard error, in the user's language (translation.h), for example
 //   Plinvor: cannot open a display: tried wayland (WAYLAND_DISPLAY=wayland-9), then xcb (DISPLAY=:99)
 // and the process ends with exit code 1: no abort, no crash report, no core
 // dump. When the connection succeeds, the held messages are passed on as they

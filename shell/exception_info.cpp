@@ -6,6 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "shell/report_texts.h"
+
 namespace plinvor {
 
 ExceptionInfo CurrentException() {
@@ -21,7 +23,7 @@ ExceptionInfo CurrentException() {
   } catch (const std::exception& e) {
     info.message = e.what();
   } catch (...) {
-    info.message = "Unknown exception";
+    info.message = Text(ReportText::kUnknownException);
   }
   return info;
 }

@@ -8,7 +8,7 @@ namespace plinvor {
 
 struct ExceptionInfo {
   std::string type;  // e.g. "plinvor::EConvertError"; "" outside a catch block
-  std::string message;  // what(); "Unknown exception" for other types
+  std::string message;  // what(); "Unknown exception" (report_texts.h) for other types
 };
 
 ExceptionInfo CurrentException();

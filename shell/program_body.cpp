@@ -1,6 +1,7 @@
 #include "shell/program_body.h"
 
 #include "shell/crash_reporter.h"
+#include "shell/report_texts.h"
 
 namespace plinvor {
 
@@ -8,7 +9,7 @@ int RunProgramBody(const std::function<int()>& body) {
   try {
     return body();
   } catch (...) {
-    CrashReporter::ReportCurrentException("the program body (the program ends)");
+    CrashReporter::ReportCurrentException(Text(ReportText::kFromProgramBody));
     return 1;
   }
 }

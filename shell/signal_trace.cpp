@@ -9,6 +9,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include "shell/report_texts.h"
 #include "shell/symboliser.h"
 
 namespace plinvor {
@@ -21,8 +22,7 @@ constexpr std::size_t kMaxFrames = kSymboliserMaxFrames;
 void WriteExecutableMappings(CrashReport& out) {
   const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
   if (maps < 0) return;
-  out << "Executable mappings (a frame's file offset is address - start + offset; "
-         "addr2line -f -C -e <file> <file offset> names it):\n";
+  out << Text(ReportText::kMappings) << "\n";
   char chunk[4096];
   char line[1024];
   std::size_t len = 0;
@@ -92,7 +92,7 @@ void SignalTrace::Load(const siginfo_t& info, void* context) {
 }
 
 void SignalTrace::WriteRawFrames(CrashReport& out) const {
-  out << "Stack trace (most recent call first; raw addresses):\n";
+  out << Text(ReportText::kRawStack) << "\n";
   for (std::size_t i = 0; i < trace_.size(); ++i) {
     FixedText<64> frame;
     frame << "#";
@@ -111,10 +111,10 @@ void SignalTrace::WriteSymbolisedFrames(CrashReport& out) {
   const char* why = "";
   const long len = Symbolise(symboliser_, frames, count, symbols_, sizeof symbols_, why);
   if (len < 0) {
-    out << "Functions and lines: missing (" << why << ")\n";
+    out << Text(ReportText::kLinesMissing) << " (" << why << ")\n";
     return;
   }
-  out << "Functions and lines (eu-addr2line):\n";
+  out << Text(ReportText::kLines) << "\n";
   WriteNumbered(out, std::string_view(symbols_, static_cast<std::size_t>(len)));
 }
 

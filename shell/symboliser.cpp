@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shell/report_texts.h"
 #include "shell/signal_safe_io.h"
 
 namespace plinvor {
@@ -78,20 +79,20 @@ std::string FindSymboliser() {
 long Symbolise(const char* symboliser, const std::uintptr_t* frames, std::size_t count, char* out,
                std::size_t size, const char*& why) {
   if (symboliser[0] == '\0') {
-    why = "eu-addr2line (elfutils) is not installed";
+    why = Text(ReportText::kNoSymboliser).data();
     return -1;
   }
   char** argv = Arguments(symboliser, frames, count);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
-    why = "no pipe to the symboliser";
+    why = Text(ReportText::kNoPipe).data();
     return -1;
   }
   const pid_t child = Start(argv, fds[1]);
   close(fds[1]);
   if (child < 0) {
     close(fds[0]);
-    why = "the symboliser could not be started";
+    why = Text(ReportText::kSymboliserNotStarted).data();
     return -1;
   }
   bool timedOut = false;
@@ -102,11 +103,11 @@ long Symbolise(const char* symboliser, const std::uintptr_t* frames, std::size_t
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (timedOut) {
-    why = "the symboliser took too long (over 10 s)";
+    why = Text(ReportText::kSymboliserTooLong).data();
     return -1;
   }
   if (len == 0) {
-    why = "the symboliser gave no answer";
+    why = Text(ReportText::kSymboliserNoAnswer).data();
     return -1;
   }
   return static_cast<long>(len);

@@ -1,7 +1,7 @@
 """What a screen reader learns of Plinvor's window through the AT-SPI bus.
 
-accessibility.py PID: PID is a running Plinvor whose window has the keyboard
-focus, on the X server of DISPLAY, registered on the accessibility bus of the
+accessibility.py PID LANGUAGE: PID is a running Plinvor whose window has the
+keyboard focus, started in LANGUAGE ("en" or "fr", see NAMES), on the X server of DISPLAY, registered on the accessibility bus of the
 session bus DBUS_SESSION_BUS_ADDRESS. The script reads the window as an
 assistive technology does (pyatspi), types and tabs with xdotool as a user
 does, and finally presses the close hotspot through its accessible action:
@@ -15,7 +15,36 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-FIELDS = ["CFP francs", "French francs", "euros"]
+# What a screen reader says of the three fields and of the close hotspot, in
+# each language: names, then descriptions. The hotspot's tooltip stays
+# "Quitter" in every language.
+NAMES = {
+    "en": {
+        "fields": ["CFP francs", "French francs", "euros"],
+        "field_descriptions": [
+            "Amount in CFP francs; the French francs and the euros follow as you type",
+            "Amount in French francs; the CFP francs and the euros follow as you type",
+            "Amount in euros; the CFP francs and the French francs follow as you type",
+        ],
+        "close": "Quit",
+        "close_description": "Closes Plinvor",
+        # 1000 typed in CFP francs, as the fields show it before and after
+        # Tab (which changes no text), in the locale's separators.
+        "typed": ["1000", "54.97", "8.38"],
+    },
+    "fr": {
+        "fields": ["francs CFP", "francs français", "euros"],
+        "field_descriptions": [
+            "Montant en francs CFP ; les francs français et les euros suivent la saisie",
+            "Montant en francs français ; les francs CFP et les euros suivent la saisie",
+            "Montant en euros ; les francs CFP et les francs français suivent la saisie",
+        ],
+        "close": "Quitter",
+        "close_description": "Ferme Plinvor",
+        "typed": ["1000", "54,97", "8,38"],
+    },
+}
+FIELDS = []  # the field names in the language under test
 
 
 def fail(message):
@@ -71,26 +100,33 @@ def describe(fields):
 
 
 def main():
+    names = NAMES[sys.argv[2]]
+    FIELDS[:] = names["fields"]
+    cfp, ff, _ = FIELDS
     app = find_application(int(sys.argv[1]))
     nodes = list(descendants(app))
 
-    # The three amount fields, one each, editable text under their currency names.
+    # The three amount fields, one each, editable text under their currency
+    # names, each with its description.
     fields = {}
-    for name in FIELDS:
+    for name, description in zip(FIELDS, names["field_descriptions"]):
         matches = [a for a in nodes if a.name == name]
         if len(matches) != 1:
-            fail(f"{len(matches)} accessible objects named «{name}», expected one")
+            fail(f"{len(matches)} accessible objects named «{name}», expected one; "
+                 f"names on the bus: {[a.name for a in nodes]}")
         field = matches[0]
         if field.getRole() != pyatspi.ROLE_TEXT or "EditableText" not in pyatspi.listInterfaces(field):
             fail(f"«{name}» is a {field.getRoleName()} with {pyatspi.listInterfaces(field)}, not editable text")
+        if field.description != description:
+            fail(f"«{name}» is described as «{field.description}», expected «{description}»")
         fields[name] = field
 
     # At start the fields are empty and the CFP field alone has the focus.
-    expect_state(fields, ["", "", ""], "CFP francs", "at start")
+    expect_state(fields, ["", "", ""], cfp, "at start")
 
     # Typed keys show in the texts that the bus reports.
     type_keys("type", "--delay", "80", "1000")
-    expect_state(fields, ["1000", "54.97", "8.38"], "CFP francs", "after typing 1000")
+    expect_state(fields, names["typed"], cfp, "after typing 1000")
 
     # Tab: the focus event names the field entered and carries its text.
     events = []
@@ -98,24 +134,29 @@ def main():
         lambda e: events.append((e.source.name, e.detail1, text_of(e.source))),
         "object:state-changed:focused")
     type_keys("key", "Tab")
-    if not pump(5, lambda: ("French francs", 1, "54.97") in events):
-        fail(f"no focus event for «French francs» with its text «54.97» after Tab; events seen: {events}")
+    ff_text = names["typed"][1]
+    if not pump(5, lambda: (ff, 1, ff_text) in events):
+        fail(f"no focus event for «{ff}» with its text «{ff_text}» after Tab; events seen: {events}")
     pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
     # Tab changes no text, so its release converts nothing: the CFP field
     # still shows the amount as it was typed.
-    expect_state(fields, ["1000", "54.97", "8.38"], "French francs", "after Tab")
+    expect_state(fields, names["typed"], ff, "after Tab")
 
-    # The close hotspot is the window's one push button, "Quitter", and its
-    # press action closes the window (the caller checks the exit).
+    # The close hotspot is the window's one push button, named and described
+    # in the language, and its press action closes the window (the caller
+    # checks the exit).
+    close = names["close"]
     buttons = [a for a in nodes if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    if [b.name for b in buttons] != ["Quitter"]:
-        fail(f"push buttons {[b.name for b in buttons]}, expected only «Quitter»")
+    if [b.name for b in buttons] != [close]:
+        fail(f"push buttons {[b.name for b in buttons]}, expected only «{close}»")
+    if buttons[0].description != names["close_description"]:
+        fail(f"«{close}» is described as «{buttons[0].description}», expected «{names['close_description']}»")
     action = buttons[0].queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail(f"«Quitter» has the actions {names}, no Press")
-    if not action.doAction(names.index("Press")):
-        fail("the Press action of «Quitter» was refused")
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in actions:
+        fail(f"«{close}» has the actions {actions}, no Press")
+    if not action.doAction(actions.index("Press")):
+        fail(f"the Press action of «{close}» was refused")
 
 
 def expect_state(fields, texts, focus, when):

@@ -30,7 +30,9 @@ screenshot.plain         test_screenshot
 screenshot.scale_factor  test_screenshot QT_SCALE_FACTOR=2
 screenshot.xft_dpi       XRESOURCES='Xft.dpi: 192' test_screenshot
 huge_paste               test_huge_paste
-accessibility            test_accessibility
+accessibility.en_US      test_accessibility en en_US.UTF-8
+accessibility.fr_FR      test_accessibility fr fr_FR.UTF-8
+no_display.language      test_no_display_language
 EOF
 }
 source "$(dirname "$0")/../lib/cases.sh"
@@ -246,19 +248,48 @@ test_huge_paste() {
 }
 
 # Through the real accessibility bus a screen reader finds the three fields
-# under their currency names with their texts as they change, the focus where
-# it is (and a focus event naming the field that Tab enters), and the close
-# hotspot as the push button "Quitter", whose press action ends the program
+# under their currency names, with their descriptions, in the language of the
+# user's locale, their texts as they change, the focus where it is (and a
+# focus event naming the field that Tab enters), and the close hotspot as a
+# push button named in that language, whose press action ends the program
 # with 0. See accessibility.py.
-test_accessibility() {
+test_accessibility() { # LANGUAGE LOCALE
   start_x
   start_accessibility_bus
-  start_plinvor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  start_plinvor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG="$2" LC_ALL="$2"
   wait_for_focus
   # Debian's interpreter: pyatspi and gi are its packages.
-  /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$PLINVOR_PID" || fail "the accessibility checks failed (above)"
+  /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$PLINVOR_PID" "$1" ||
+    fail "the accessibility checks failed (above)"
   wait_exit 5
-  ((EXIT_CODE == 0)) || fail "the Press action of «Quitter» gave exit code $EXIT_CODE"
+  ((EXIT_CODE == 0)) || fail "the close button's Press action gave exit code $EXIT_CODE"
+}
+
+# With no display, the one line on standard error is in the first of the
+# user's message languages that the program has (LANGUAGE's list first, then
+# LC_ALL, LC_MESSAGES, LANG), English when it has none of them.
+test_no_display_language() {
+  local settings want out code
+  local fr="Plinvor : impossible d'ouvrir un affichage : essayé xcb (DISPLAY=(non défini))"
+  local en="Plinvor: cannot open a display: tried xcb (DISPLAY=(unset))"
+  while IFS='|' read -r settings want; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM -u LANGUAGE \
+      -u LC_ALL -u LC_MESSAGES -u LANG $settings "$PLINVOR" 2>&1 </dev/null) && code=0 || code=$?
+    ((code == 1)) || fail "with «$settings» the program ended with $code: $out"
+    [[ $out == "${!want}" ]] || fail "with «$settings» the program said «$out», expected «${!want}»"
+  done <<'CASES'
+LANG=fr_FR.UTF-8|fr
+LANG=en_US.UTF-8|en
+LC_ALL=fr_CA.UTF-8|fr
+LANG=en_US.UTF-8 LC_MESSAGES=fr_FR.UTF-8|fr
+LANG=fr_FR.UTF-8 LC_MESSAGES=en_US.UTF-8|en
+LC_ALL=en_US.UTF-8 LC_MESSAGES=fr_FR.UTF-8|en
+LANG=fr_FR.UTF-8 LANGUAGE=en:fr|en
+LANG=de_DE.UTF-8 LANGUAGE=de:fr|fr
+LANG=de_DE.UTF-8|en
+LANG=C|en
+|en
+CASES
 }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }

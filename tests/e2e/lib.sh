@@ -43,6 +43,8 @@ export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config XDG_STATE_HOME=$TMP/home
 export XDG_RUNTIME_DIR=$TMP/run QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+# The program's language comes from LANG and LC_ALL, which each test sets.
+unset LANGUAGE LC_MESSAGES
 
 cleanup() {
   local i

@@ -56,7 +56,8 @@ test_contents() {
   files=$(dpkg-deb -c "$DEB" | awk '{print $6}')
   want=(./usr/bin/Plinvor ./usr/share/applications/plinvor.desktop
         ./usr/share/metainfo/example.plinvor.Plinvor.metainfo.xml
-        ./usr/share/man/man1/Plinvor.1.gz ./usr/share/plinvor/plinvor-1000.png
+        ./usr/share/man/man1/Plinvor.1.gz ./usr/share/man/fr/man1/Plinvor.1.gz
+        ./usr/share/plinvor/plinvor-1000.png
         ./usr/share/doc/plinvor/copyright ./usr/share/doc/plinvor/changelog.gz
         ./usr/share/lintian/overrides/plinvor)
   # One icon in the theme for each size drawn in assets/.
@@ -68,7 +69,8 @@ test_contents() {
     grep -qxF "$f" <<<"$files" || fail "the package does not install $f"
   done
 
-  # The version reaches the metadata and the manual page; the manual page reads.
+  # The version reaches the metadata and the manual pages; each page reads,
+  # the French one in French.
   # Not local: the trap runs after the function has returned.
   unpacked=$(mktemp -d)
   trap 'rm -rf "$unpacked"' EXIT
@@ -76,10 +78,18 @@ test_contents() {
   dpkg-deb -x "$DEB" "$root"
   grep -q "<release version=\"$VERSION\"" "$root"/usr/share/metainfo/*.xml ||
     fail "the metadata's release is not $VERSION"
-  zcat "$root/usr/share/man/man1/Plinvor.1.gz" | head -n 3 | grep -q "\"Plinvor $VERSION\"" ||
-    fail "the manual page does not carry version $VERSION"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man1/Plinvor.1.gz" >"$ARTIFACTS/Plinvor.1.txt" 2>&1
-  grep -q QT_QPA_PLATFORM "$ARTIFACTS/Plinvor.1.txt" || fail "the manual page says nothing of QT_QPA_PLATFORM"
+  local page heading text
+  while read -r page heading; do
+    zcat "$root/usr/share/man/$page" | head -n 3 | grep -q "\"Plinvor $VERSION\"" ||
+      fail "the manual page $page does not carry version $VERSION"
+    text=$ARTIFACTS/$(tr / _ <<<"$page").txt
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/$page" >"$text" 2>&1
+    grep -q QT_QPA_PLATFORM "$text" || fail "the manual page $page says nothing of QT_QPA_PLATFORM"
+    grep -qx "$heading" "$text" || fail "the manual page $page has no heading «$heading»"
+  done <<'PAGES'
+man1/Plinvor.1.gz ENVIRONMENT
+fr/man1/Plinvor.1.gz ENVIRONNEMENT
+PAGES
 
   # The executable is stripped; its debugging information is in the dbgsym
   # package beside it, under its build id.

@@ -12,6 +12,7 @@
 
 #include "shell/crash_reporter.h"
 #include "shell/program_body.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ namespace {
 
 int main(int argc, char** argv) {
   plinvor::CrashReporter reporter(PLINVOR_VERSION);
+  plinvor::LoadTranslation();  // as the program does, after the reporter
   const char* mode = argc > 1 ? argv[1] : "none";
   return plinvor::RunProgramBody([&] {
     if (!std::strcmp(mode, "segv")) WriteThrough(nullptr);

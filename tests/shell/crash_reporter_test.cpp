@@ -2,6 +2,7 @@
 // shown and the program goes on; what leaves the program body, fatal signals
 // and std::terminate are reported and end the process.
 #include <csignal>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -132,12 +133,15 @@ QStringList ReportsIn(const QString& state) {
   return reports;
 }
 
-ProbeRun RunProbe(const QString& mode, const QString& path = QString()) {
+// `locale`, when given, is the probe's LC_ALL (and so its language).
+ProbeRun RunProbe(const QString& mode, const QString& path = QString(), const QString& locale = QString()) {
   QTemporaryDir state;
   QProcess probe;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_STATE_HOME", state.path());
   if (!path.isNull()) env.insert("PATH", path);
+  env.remove("LANGUAGE");
+  if (!locale.isNull()) env.insert("LC_ALL", locale);
   probe.setProcessEnvironment(env);
   probe.start(QStringLiteral(CRASH_PROBE), {mode});
   const qint64 pid = probe.processId();
@@ -229,6 +233,55 @@ TEST(CrashProbe, AReportFileCutShortIsAnnouncedAsNotWritten) {
   EXPECT_TRUE(run.err.contains("The report file could not be written: ")) << run.err.toStdString();
   EXPECT_FALSE(run.err.contains("Crash report written to"));
 }
+
+// A report speaks the user's language, from a signal's handler too: its
+// heading, labels, sentences and last line on standard error; the names of
+// signals, exception types and tools stay as they are, and so does the
+// heading that the stack trace library gives an exception's trace.
+struct FrenchReportCase {
+  const char* mode;
+  const char* path;  // the probe's PATH; "" keeps the test's own
+  std::vector<const char*> lines;
+};
+
+class FrenchReportTest : public testing::TestWithParam<FrenchReportCase> {};
+
+TEST_P(FrenchReportTest, IsWrittenInFrenchUnderAFrenchLocale) {
+  const FrenchReportCase& c = GetParam();
+  const ProbeRun run = RunProbe(c.mode, *c.path ? QString(c.path) : QString(), "fr_FR.UTF-8");
+  ASSERT_EQ(run.reports.size(), 1) << run.err.toStdString();
+  const QString& report = run.reports[0];
+  EXPECT_TRUE(report.startsWith("=== Rapport de plantage de Plinvor ===\nHeure : ")) << report.toStdString();
+  EXPECT_TRUE(report.contains("\nProgramme : Plinvor " PLINVOR_VERSION ", processus "))
+      << report.toStdString();
+  for (const char* line : c.lines) {
+    EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line << "\n" << report.toStdString();
+  }
+  EXPECT_TRUE(report.endsWith("=== fin du rapport ===\n")) << report.toStdString();
+  EXPECT_TRUE(run.err.contains("Rapport de plantage écrit dans ")) << run.err.toStdString();
+  for (const char* english : {"Where: ", "Message: ", "Crash report written to", "raw addresses"}) {
+    EXPECT_FALSE(report.contains(english) || run.err.contains(english)) << english;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, FrenchReportTest,
+    testing::Values(
+        FrenchReportCase{"segv",
+                         "",
+                         {"\nOù : un signal fatal (le programme se termine)\n",
+                          "\nException : SIGSEGV (référence mémoire invalide)\n",
+                          "\nMessage : le programme a reçu un signal fatal à l'adresse 0x0\n",
+                          "\nTrace de la pile (appel le plus récent en premier ; adresses brutes) :\n",
+                          "\nFonctions et lignes (eu-addr2line) :\n"}},
+        FrenchReportCase{"segv",
+                         "/nonexistent",
+                         {"\nFonctions et lignes : absentes (eu-addr2line (elfutils) n'est pas installé)\n"}},
+        FrenchReportCase{
+            "throw",
+            "",
+            {"\nOù : le corps du programme (le programme se termine)\n", "\nException : std::runtime_error\n",
+             "\nMessage : probe: left the program body\n"}}));
 
 // Standard error is a pipe that is full and that nobody reads.
 TEST(CrashProbe, AFullStandardErrorPipeDoesNotKeepTheProcessAlive) {

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "shell/application.h"
+#include "shell/translation.h"
 #include "tests/shell/form_description.h"
 #include "tests/shell/window_fixture.h"
 #include "tools/skingen/skin_layout.h"
@@ -91,6 +92,48 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
                          testing::Values(FieldCase{"edcfp", 0, "CFP francs"},
                                          FieldCase{"edff", 1, "French francs"},
                                          FieldCase{"edeuro", 2, "euros"}));
+
+// What a screen reader says of the fields and the close hotspot follows the
+// language of the translation loaded before the window is made: French for
+// any French locale, English for every other. The window's own caption and
+// the hotspot's hint are the same in every language.
+struct LanguageCase {
+  const char* locale;
+  const char* language;
+  const char* names[4];  // edcfp, edff, edeuro, IQuitte
+  const char* closeDescription;
+};
+
+class LanguageTest : public testing::TestWithParam<LanguageCase> {
+ protected:
+  // The other window tests read the texts as written.
+  void TearDown() override { plinvor::LoadTranslation(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+TEST_P(LanguageTest, NamesTheFieldsAndTheHotspotInTheUsersLanguage) {
+  const LanguageCase& c = GetParam();
+  plinvor::LoadTranslation(QLocale(c.locale));
+  EXPECT_EQ(plinvor::TranslationLanguage(), c.language);
+  TForm1 form;
+  const QWidget* widgets[] = {form.edcfp, form.edff, form.edeuro, form.IQuitte};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(widgets[i]->accessibleName(), QString::fromUtf8(c.names[i]))
+        << widgets[i]->objectName().toStdString();
+    EXPECT_FALSE(widgets[i]->accessibleDescription().isEmpty()) << widgets[i]->objectName().toStdString();
+  }
+  EXPECT_EQ(form.IQuitte->accessibleDescription(), QString::fromUtf8(c.closeDescription));
+  EXPECT_EQ(form.IQuitte->toolTip(), "Quitter");
+  EXPECT_EQ(form.Caption(), "Plinvor Euro");
+  EXPECT_EQ(form.accessibleName(), "Plinvor Euro");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    testing::Values(
+        LanguageCase{"en_US", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"},
+        LanguageCase{"fr_FR", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
+        LanguageCase{"fr_CA", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
+        LanguageCase{"de_DE", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {
   form->edcfp->setText("8");

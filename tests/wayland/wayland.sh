@@ -286,13 +286,15 @@ test_close_under_load() { # hotspot|sigterm
 test_no_display() {
   local setting out code
   for setting in "" "DISPLAY=:99" "WAYLAND_DISPLAY=nothing-here DISPLAY=:98" "QT_QPA_PLATFORM=wayland"; do
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting "$PLINVOR" 2>&1 </dev/null) && code=0 || code=$?
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 $setting \
+      "$PLINVOR" 2>&1 </dev/null) && code=0 || code=$?
     ((code == 1)) || fail "with «$setting» the program ended with $code: $out"
     [[ $(wc -l <<<"$out") == 1 && $out == "Plinvor: cannot open a display: tried "* ]] ||
       fail "with «$setting» the program said: $out"
   done
   [[ -z $(find "$XDG_STATE_HOME" -name 'crash-*' 2>/dev/null) ]] || fail "a crash report was written"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=nothing-here DISPLAY=:98 "$PLINVOR" 2>&1) || true
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+    WAYLAND_DISPLAY=nothing-here DISPLAY=:98 "$PLINVOR" 2>&1) || true
   [[ $out == *"wayland (WAYLAND_DISPLAY=nothing-here), then xcb (DISPLAY=:98)"* ]] ||
     fail "the error line does not name both displays: $out"
 }
