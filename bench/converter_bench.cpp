@@ -159,7 +159,7 @@ void BM_TenMegabytes(benchmark::State& state) {
   texte.reserve(10'000'000);
   while (texte.size() < 10'000'000) texte += "1234567 89 ";
   for (auto _ : state) {
-    const std::string sans = SupprMilliers(SupprEspaces(texte), SeparateurMilliers, SeparateurDecimal);
+    const std::string sans = SupprMilliers(SupprEspaces(texte), SeparateursCourants);
     try {
       benchmark::DoNotOptimize(LireMontant(sans));
     } catch (const EConvertError&) {

@@ -10,16 +10,17 @@ EOverflow::EOverflow() : std::runtime_error("Floating point overflow") {}
 
 namespace {
 
-int Decimales(int tag) { return tag == TagCfp ? 0 : 2; }
+int Decimales(Devise tag) { return tag == TagCfp ? 0 : 2; }
 
 }  // namespace
 
-std::vector<Ecriture> Convertir(const Taux& taux, int tag, Montant montant) {
+std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant,
+                                const Separateurs& separateurs) {
   const Montant ffpareuro = taux.ffpareuro;
   const Montant cfpparff = taux.cfpparff;
   const Montant europarcfp = taux.europarcfp;
 
-  int premier, second;
+  Devise premier, second;
   Montant r1, r2;
   switch (tag) {
     case TagCfp:
@@ -39,9 +40,13 @@ std::vector<Ecriture> Convertir(const Taux& taux, int tag, Montant montant) {
   if (std::isinf(r1) || std::isinf(r2)) throw EOverflow();
   std::vector<Ecriture> ecritures;
   ecritures.reserve(2);
-  ecritures.push_back({premier, FormaterMontant(r1, Decimales(premier))});
-  ecritures.push_back({second, FormaterMontant(r2, Decimales(second))});
+  ecritures.push_back({premier, FormaterMontant(r1, Decimales(premier), separateurs)});
+  ecritures.push_back({second, FormaterMontant(r2, Decimales(second), separateurs)});
   return ecritures;
+}
+
+std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant) {
+  return Convertir(taux, tag, montant, SeparateursCourants);
 }
 
 }  // namespace plinvor

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/separateurs.h"
 #include "converter/type_montant.h"
 
 namespace plinvor {
@@ -24,7 +25,7 @@ inline constexpr Taux TauxDeParite{6.55957, 18.19200683, 0.00838};
 
 // One text to write into the field whose tag is `tag`.
 struct Ecriture {
-  int tag;
+  Devise tag;
   std::string texte;
 };
 
@@ -42,9 +43,13 @@ class EOverflow : public std::runtime_error {
 //   tag 0: FF = m / cfpparff,  euro = m * europarcfp
 //   tag 1: euro = m / ffpareuro, CFP = m * cfpparff
 //   tag 2: CFP = m / europarcfp, FF = m * ffpareuro
-// Empty for any other tag. Throws EOverflow, before formatting anything, when
-// either result overflows.
-// Example (".", ","): Convertir(TauxDeParite, 0, 1000) == {{1, "54.97"}, {2, "8.38"}}.
-std::vector<Ecriture> Convertir(const Taux& taux, int tag, Montant montant);
+// Empty for a tag that names no currency. Throws EOverflow, before formatting
+// anything, when either result overflows.
+// Example: Convertir(TauxDeParite, TagCfp, 1000, {".", ","}) ==
+// {{TagFf, "54.97"}, {TagEuro, "8.38"}}.
+std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant,
+                                const Separateurs& separateurs);
+// The same with the program's separators (SeparateursCourants).
+std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant);
 
 }  // namespace plinvor

@@ -4,14 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "converter/conversion.h"
 #include "converter/lire_montant.h"
 #include "converter/suppr_milliers.h"
 #include "textutil/textutil.h"
 
 namespace plinvor {
 
-CycleEdition::CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux)
-    : champs_{&edcfp, &edff, &edeuro}, taux_(taux) {}
+CycleEdition::CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux,
+                           const Separateurs& separateurs)
+    : champs_{&edcfp, &edff, &edeuro}, taux_(taux), separateurs_(separateurs) {}
 
 std::size_t CycleEdition::Indice(int tag) {
   if (tag != TagCfp && tag != TagFf && tag != TagEuro) throw std::out_of_range("no currency has this tag");
@@ -27,9 +29,8 @@ void CycleEdition::Edited(ChampMontant& sender) {
     return;
   }
   try {
-    const Montant montant =
-        LireMontant(SupprMilliers(SupprEspaces(texte), SeparateurMilliers, SeparateurDecimal));
-    std::vector<Ecriture> ecritures = Convertir(taux_, sender.Tag(), montant);
+    const Montant montant = LireMontant(SupprMilliers(SupprEspaces(texte), separateurs_), separateurs_);
+    std::vector<Ecriture> ecritures = Convertir(taux_, static_cast<Devise>(source), montant, separateurs_);
     for (const Ecriture& e : ecritures) Champ(e.tag).SetText(e.texte);
     // Only once both are shown: a failed write leaves the record as it was.
     for (Ecriture& e : ecritures) ancientexte_[Indice(e.tag)] = std::move(e.texte);

@@ -36,11 +36,12 @@ class ChampMontant {
 
 class CycleEdition {
  public:
-  // The three fields, by tag 0, 1, 2, and the rates, read at each
-  // conversion (a window loads its rates once its fields exist). All four
-  // must outlive the cycle.
-  CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro,
-               const Taux& taux = TauxDeParite);
+  // The three fields, by tag 0, 1, 2; the rates and the separators, both
+  // read at each conversion (a window loads its rates once its fields exist,
+  // and the program's separators follow the locale). All must outlive the
+  // cycle.
+  CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux = TauxDeParite,
+               const Separateurs& separateurs = SeparateursCourants);
 
   // The user may have changed `sender`'s text (a key was released in it, or
   // it changed without a key):
@@ -79,6 +80,7 @@ class CycleEdition {
 
   std::array<ChampMontant*, 3> champs_;
   const Taux& taux_;
+  const Separateurs& separateurs_;
   std::array<std::string, 3> ancientexte_;
 };
 

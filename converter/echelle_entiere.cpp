@@ -21,10 +21,10 @@ constexpr int kBiais = 16383 + 63;  // of an exponent applied to the 64-bit sign
 
 // significande * 2^exposant, significand's top bit set, as extended.
 Montant Assembler(std::uint64_t significande, int exposant) {
-  const auto signe_exposant = static_cast<std::uint16_t>(exposant + kBiais);
+  const auto signeExposant = static_cast<std::uint16_t>(exposant + kBiais);
   unsigned char octets[sizeof(Montant)] = {};
   std::memcpy(octets, &significande, 8);
-  std::memcpy(octets + 8, &signe_exposant, 2);
+  std::memcpy(octets + 8, &signeExposant, 2);
   Montant resultat;
   std::memcpy(&resultat, octets, sizeof resultat);
   return resultat;
@@ -85,9 +85,9 @@ Montant EchelleEntiere(std::uint64_t entier, int n) {
     m = ArrondirPair(q >> 1, q & 1, r != 0);
     ++exposant;
   } else {
-    const u128 deux_r = r << 1;
-    const bool garde = deux_r >= d;
-    m = ArrondirPair(q, garde, deux_r != (garde ? d : 0));
+    const u128 deuxR = r << 1;
+    const bool garde = deuxR >= d;
+    m = ArrondirPair(q, garde, deuxR != (garde ? d : 0));
   }
   if (m >> 64) return Assembler(1ull << 63, exposant + 1);
   return Assembler(static_cast<std::uint64_t>(m), exposant);

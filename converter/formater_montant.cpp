@@ -175,7 +175,7 @@ char* EcrireFormeScientifique(char* s, const FormeDecimale& forme, Separateur de
 
 }  // namespace
 
-std::string FormaterMontant(Montant montant, int decimales) {
+std::string FormaterMontant(Montant montant, int decimales, const Separateurs& separateurs) {
   const SigneExposant bits(montant);
   if (bits.exposant == 0x7FFF) return std::isnan(montant) ? "NAN" : bits.negatif ? "-INF" : "INF";
   if (decimales > kChiffresSignificatifs) decimales = kChiffresSignificatifs;
@@ -190,11 +190,11 @@ std::string FormaterMontant(Montant montant, int decimales) {
   // stay inside: each copy ends where a separator of kOctetsMax bytes would.
   constexpr std::size_t kTailleMax = 1 + 2 * kChiffresSignificatifs + 6 * Separateur::kOctetsMax;
   char tampon[kTailleMax];
-  // Copies, passed by value: a char written into the buffer may alias a
-  // global, so the compiler would otherwise read the separators again after
-  // every digit.
-  const Separateur decimal = SeparateurDecimal;
-  const Separateur milliers = SeparateurMilliers;
+  // Copies, passed by value: a char written into the buffer may alias the
+  // caller's separators, so the compiler would otherwise read them again
+  // after every digit.
+  const Separateur decimal = separateurs.decimal;
+  const Separateur milliers = separateurs.milliers;
   char* s = tampon;
   if (forme.negatif) *s++ = '-';
   if (forme.exposant > kChiffresSignificatifs) {
@@ -203,6 +203,10 @@ std::string FormaterMontant(Montant montant, int decimales) {
     s = EcrireFormeFixe(s, forme, decimales, decimal, milliers);
   }
   return std::string(tampon, static_cast<std::size_t>(s - tampon));
+}
+
+std::string FormaterMontant(Montant montant, int decimales) {
+  return FormaterMontant(montant, decimales, SeparateursCourants);
 }
 
 }  // namespace plinvor

@@ -31,21 +31,21 @@ class Accumulateur {
 
   void Ajouter(char chiffre) {
     const unsigned d = static_cast<unsigned>(chiffre - '0');
-    if (entier_actif_) {
+    if (entierActif_) {
       if (entier_ <= (UINT64_MAX - 9) / 10) {
         entier_ = entier_ * 10 + d;
         return;
       }
       if (!garde_) garde_.emplace();
       etendu_ = static_cast<Montant>(entier_);
-      entier_actif_ = false;
+      entierActif_ = false;
     }
     etendu_ = etendu_ * 10 + static_cast<Montant>(d);
   }
   // Past the largest amount: further digits change nothing but their count.
-  bool Infini() const { return !entier_actif_ && std::isinf(etendu_); }
+  bool Infini() const { return !entierActif_ && std::isinf(etendu_); }
   // The exact integer, while the digits read so far fit in one.
-  bool EstEntier() const { return entier_actif_; }
+  bool EstEntier() const { return entierActif_; }
   std::uint64_t Entier() const { return entier_; }
   Montant Etendu() const { return etendu_; }
 
@@ -53,7 +53,7 @@ class Accumulateur {
   std::optional<GardeFpu>& garde_;
   std::uint64_t entier_ = 0;
   Montant etendu_ = 0;
-  bool entier_actif_ = true;
+  bool entierActif_ = true;
 };
 
 class Lecteur {
@@ -93,7 +93,7 @@ class Lecteur {
 
 }  // namespace
 
-Montant LireMontant(const std::string& texte) {
+Montant LireMontant(const std::string& texte, const Separateurs& separateurs) {
   // The x87 steps run only for long digit strings and large scales; the
   // guard that sets up the unit for them, and clears the flags they raise,
   // comes into being with the first of them.
@@ -111,7 +111,7 @@ Montant LireMontant(const std::string& texte) {
   Accumulateur acc(garde);
   bool lu = lecteur.Chiffres(acc) > 0;
   long long decimales = 0;
-  if (lecteur.Prendre(SeparateurDecimal)) {
+  if (lecteur.Prendre(separateurs.decimal)) {
     lu = true;
     decimales = lecteur.Chiffres(acc);
   }
@@ -119,15 +119,15 @@ Montant LireMontant(const std::string& texte) {
 
   int exposant = 0;
   if (lecteur.Prendre('e') || lecteur.Prendre('E')) {
-    bool exposant_negatif = false;
+    bool exposantNegatif = false;
     if (lecteur.Prendre('-')) {
-      exposant_negatif = true;
+      exposantNegatif = true;
     } else {
       lecteur.Prendre('+');
     }
     while (exposant < kExposantMaximal && lecteur.ChiffreSuit())
       exposant = exposant * 10 + (lecteur.Suivant() - '0');
-    if (exposant_negatif) exposant = -exposant;
+    if (exposantNegatif) exposant = -exposant;
   }
 
   lecteur.SauterEspaces();
@@ -148,5 +148,7 @@ Montant LireMontant(const std::string& texte) {
   }
   return negatif ? -montant : montant;
 }
+
+Montant LireMontant(const std::string& texte) { return LireMontant(texte, SeparateursCourants); }
 
 }  // namespace plinvor

@@ -12,8 +12,7 @@
 namespace plinvor {
 
 // Constant-initialized: no code that runs before main can find them unset.
-constinit Separateur SeparateurDecimal = ".";
-constinit Separateur SeparateurMilliers = ",";
+constinit Separateurs SeparateursCourants{".", ","};
 
 void Separateur::Refuser(std::string_view utf8) {
   throw std::invalid_argument("'" + std::string(utf8) + "' is not one character or none");
@@ -35,12 +34,12 @@ std::optional<std::string> VersUtf8(std::string_view valeur, const char* codeset
   std::string entree(valeur);
   char sortie[32];
   char* in = entree.data();
-  std::size_t in_reste = entree.size();
+  std::size_t inReste = entree.size();
   char* out = sortie;
-  std::size_t out_reste = sizeof sortie;
-  const std::size_t r = iconv(cd, &in, &in_reste, &out, &out_reste);
+  std::size_t outReste = sizeof sortie;
+  const std::size_t r = iconv(cd, &in, &inReste, &out, &outReste);
   iconv_close(cd);
-  if (r == static_cast<std::size_t>(-1) || in_reste != 0) return std::nullopt;
+  if (r == static_cast<std::size_t>(-1) || inReste != 0) return std::nullopt;
   return std::string(sortie, static_cast<std::size_t>(out - sortie));
 }
 

@@ -87,11 +87,23 @@ class Separateur {
   std::uint8_t taille_ = 0;
 };
 
-// Decimal and digit-grouping separators. Written by LireSeparateurs; tests and
-// tools may assign them. An assignment of anything but one character or ""
-// throws std::invalid_argument and leaves the separator as it was.
-extern Separateur SeparateurDecimal;
-extern Separateur SeparateurMilliers;
+// The two separators that an amount's text is written and read with, as one
+// value: what FormaterMontant, LireMontant and SupprMilliers take.
+struct Separateurs {
+  Separateur decimal;
+  Separateur milliers;
+};
+
+// The program's separators: the one place they live, read whenever the
+// program writes or reads an amount (the forms of FormaterMontant,
+// LireMontant and Convertir without separators, and the editing cycle).
+// SeparateurDecimal and SeparateurMilliers are its two halves. Written by
+// LireSeparateurs; tests and tools may assign them. An assignment of anything
+// but one character or "" throws std::invalid_argument and leaves the
+// separator as it was.
+extern Separateurs SeparateursCourants;
+inline Separateur& SeparateurDecimal = SeparateursCourants.decimal;
+inline Separateur& SeparateurMilliers = SeparateursCourants.milliers;
 
 // Reads both separators from the user's numeric locale (LC_ALL, then
 // LC_NUMERIC, then LANG), without touching the process's own locale.

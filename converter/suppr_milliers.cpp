@@ -20,8 +20,8 @@ std::size_t FinDeLaPartieEntiere(std::string_view texte, std::string_view decima
 
 }  // namespace
 
-std::string SupprMilliers(std::string_view texte, const Separateur& milliers, const Separateur& decimal) {
-  const std::string_view groupe = milliers, decimale = decimal;
+std::string SupprMilliers(std::string_view texte, const Separateurs& separateurs) {
+  const std::string_view groupe = separateurs.milliers, decimale = separateurs.decimal;
   if (groupe.empty() || groupe == decimale) return std::string(texte);
   const bool espaces = EstUnEspace(groupe);
   const std::size_t fin = FinDeLaPartieEntiere(texte, decimale);

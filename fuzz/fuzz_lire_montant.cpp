@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // The first byte picks the separators, the rest is the text.
   static const char* const kDecimaux[] = {",", ".", "", "\u066b"};
-  plinvor::SeparateurDecimal = kDecimaux[data[0] % 4];
+  const plinvor::Separateurs separateurs{kDecimaux[data[0] % 4], " "};
   const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   const std::uint16_t avant = MotDeControle();
   std::feclearexcept(FE_ALL_EXCEPT);
   try {
-    const plinvor::Montant m = plinvor::LireMontant(texte);
+    const plinvor::Montant m = plinvor::LireMontant(texte, separateurs);
     if (!std::isfinite(m)) std::abort();
   } catch (const plinvor::EConvertError& e) {
     // what() is a C string: it ends at the text's first NUL byte, if any.

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only the x87 unit's own kinds of number: finite, with the integer bit
   // matching the exponent (no pseudo-denormals or unnormals).
   std::uint64_t significande;
-  std::uint16_t signe_exposant;
+  std::uint16_t signeExposant;
   std::memcpy(&significande, data, 8);
-  std::memcpy(&signe_exposant, data + 8, 2);
-  const bool bit_entier = significande >> 63;
-  if (!std::isfinite(m) || bit_entier != ((signe_exposant & 0x7FFF) != 0)) return 0;
+  std::memcpy(&signeExposant, data + 8, 2);
+  const bool bitEntier = significande >> 63;
+  if (!std::isfinite(m) || bitEntier != ((signeExposant & 0x7FFF) != 0)) return 0;
 
   const int decimales = data[10] % 20;
   struct Reglage {
@@ -35,15 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       {"", " "},       {".", ","},      {",", "."},          {",", "\u202f"},
                                       {",", "\u00a0"}, {".", "\u2019"}, {"\u066b", "\u066c"}};
   const Reglage& r = kReglages[data[11] % std::size(kReglages)];
-  plinvor::SeparateurDecimal = r.decimal;
-  plinvor::SeparateurMilliers = r.milliers;
+  const plinvor::Separateurs separateurs{r.decimal, r.milliers};
 
-  const std::string texte = plinvor::FormaterMontant(m, decimales);
+  const std::string texte = plinvor::FormaterMontant(m, decimales, separateurs);
   // Without a decimal separator a fixed form with decimals shows, and reads
   // as, its digits as one integer: another amount, by design.
-  const bool autre_montant = *r.decimal == '\0' && decimales > 0 && texte.find('E') == std::string::npos;
-  const plinvor::Montant relu = plinvor::LireMontant(plinvor::SupprMilliers(
-      plinvor::SupprEspaces(texte), plinvor::SeparateurMilliers, plinvor::SeparateurDecimal));
-  if (!autre_montant && plinvor::FormaterMontant(relu, decimales) != texte) std::abort();
+  const bool autreMontant = *r.decimal == '\0' && decimales > 0 && texte.find('E') == std::string::npos;
+  const plinvor::Montant relu =
+      plinvor::LireMontant(plinvor::SupprMilliers(plinvor::SupprEspaces(texte), separateurs), separateurs);
+  if (!autreMontant && plinvor::FormaterMontant(relu, decimales, separateurs) != texte) std::abort();
   return 0;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "converter/formater_montant.h"
-#include "separateurs_fixture.h"
 
 namespace plinvor {
 namespace {
@@ -18,17 +17,18 @@ TEST(TauxDeParite, AreTheNearestDoublesOfTheThreeRates) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(TauxDeParite.europarcfp), 0x3F8129888F861A61u);
 }
 
+const Separateurs kPoint{".", ","};
+
 struct Cas {
-  int tag;
+  Devise tag;
   Montant montant;
-  int premier;
+  Devise premier;
   const char* texte1;
-  int second;
+  Devise second;
   const char* texte2;
 };
 
 TEST(Convertir, WritesTheTwoOtherFieldsInCycleOrder) {
-  Separateurs s(".", ",");
   const Cas cas[] = {
       {TagCfp, 1000, TagFf, "54.97", TagEuro, "8.38"},
       {TagCfp, 1000000, TagFf, "54,969.20", TagEuro, "8,380.00"},
@@ -50,7 +50,7 @@ TEST(Convertir, WritesTheTwoOtherFieldsInCycleOrder) {
       {TagCfp, 1e4931L, TagFf, "5.49691966007248898E4929", TagEuro, "8.3800000000000003E4928"},
   };
   for (const Cas& c : cas) {
-    const auto ecritures = Convertir(TauxDeParite, c.tag, c.montant);
+    const auto ecritures = Convertir(TauxDeParite, c.tag, c.montant, kPoint);
     ASSERT_EQ(ecritures.size(), 2u);
     EXPECT_EQ(ecritures[0].tag, c.premier);
     EXPECT_EQ(ecritures[0].texte, c.texte1) << c.montant << " from " << c.tag;
@@ -64,21 +64,21 @@ TEST(Convertir, EachResultIsOneRoundedStepFromTheAmount) {
   const Montant m = 123456.789L;
   const Montant ff = m / static_cast<Montant>(TauxDeParite.cfpparff);
   const Montant euro = m * static_cast<Montant>(TauxDeParite.europarcfp);
-  Separateurs s(".", ",");
-  const auto ecritures = Convertir(TauxDeParite, TagCfp, m);
-  EXPECT_EQ(ecritures[0].texte, FormaterMontant(ff, 2));
-  EXPECT_EQ(ecritures[1].texte, FormaterMontant(euro, 2));
-  EXPECT_NE(FormaterMontant(ff / static_cast<Montant>(TauxDeParite.ffpareuro), 18),
-            FormaterMontant(euro, 18));
+  const auto ecritures = Convertir(TauxDeParite, TagCfp, m, kPoint);
+  EXPECT_EQ(ecritures[0].texte, FormaterMontant(ff, 2, kPoint));
+  EXPECT_EQ(ecritures[1].texte, FormaterMontant(euro, 2, kPoint));
+  EXPECT_NE(FormaterMontant(ff / static_cast<Montant>(TauxDeParite.ffpareuro), 18, kPoint),
+            FormaterMontant(euro, 18, kPoint));
 }
 
 TEST(Convertir, OtherTagsWriteNothing) {
-  for (int tag : {3, -1, 42}) EXPECT_TRUE(Convertir(TauxDeParite, tag, 1000).empty()) << tag;
+  for (int tag : {3, -1, 42})
+    EXPECT_TRUE(Convertir(TauxDeParite, static_cast<Devise>(tag), 1000, kPoint).empty()) << tag;
 }
 
 TEST(Convertir, OverflowFailsBeforeAnythingIsFormatted) {
   struct Debord {
-    int tag;
+    Devise tag;
     Montant montant;
     bool deborde;
   };
@@ -90,9 +90,9 @@ TEST(Convertir, OverflowFailsBeforeAnythingIsFormatted) {
   };
   for (const Debord& c : cas) {
     if (c.deborde)
-      EXPECT_THROW(Convertir(TauxDeParite, c.tag, c.montant), EOverflow) << c.montant;
+      EXPECT_THROW(Convertir(TauxDeParite, c.tag, c.montant, kPoint), EOverflow) << c.montant;
     else
-      EXPECT_NO_THROW(Convertir(TauxDeParite, c.tag, c.montant)) << c.montant;
+      EXPECT_NO_THROW(Convertir(TauxDeParite, c.tag, c.montant, kPoint)) << c.montant;
   }
 }
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "separateurs_fixture.h"
-
 namespace plinvor {
 namespace {
 
@@ -51,16 +49,17 @@ class Cycle : public ::testing::Test {
   void Taper(FauxChamp& champ, const std::string& texte) {
     for (char c : texte) Changer(champ, champ.texte + c);
   }
-  void Attendre(const char* cfp_texte, const char* ff_texte, const char* euro_texte) {
-    EXPECT_EQ(cfp.texte, cfp_texte);
-    EXPECT_EQ(ff.texte, ff_texte);
-    EXPECT_EQ(euro.texte, euro_texte);
+  void Attendre(const char* cfpTexte, const char* ffTexte, const char* euroTexte) {
+    EXPECT_EQ(cfp.texte, cfpTexte);
+    EXPECT_EQ(ff.texte, ffTexte);
+    EXPECT_EQ(euro.texte, euroTexte);
   }
 
+  // The separators that the cycle reads at each conversion.
   Separateurs separateurs{".", ","};
   std::vector<std::string> journal;
   FauxChamp cfp{TagCfp, journal}, ff{TagFf, journal}, euro{TagEuro, journal};
-  CycleEdition cycle{cfp, ff, euro};
+  CycleEdition cycle{cfp, ff, euro, TauxDeParite, separateurs};
 };
 
 TEST_F(Cycle, EachChangeConvertsTheTextSoFar) {
@@ -107,27 +106,27 @@ TEST_F(Cycle, WhatChangesNoTextConvertsNothing) {
 TEST_F(Cycle, AGroupedAmountCanBeEditedInPlace) {
   const struct {
     Separateur decimal, milliers;
-    const char* cfp_10_euros;
-    const char* sans_dernier;  // BackSpace at the end
-    const char* avec_5;  // Left, then 5
-    const char* ff_119;
-    const char* ff_1159;
+    const char* cfp10Euros;
+    const char* sansDernier;  // BackSpace at the end
+    const char* avec5;  // Left, then 5
+    const char* ff119;
+    const char* ff1159;
   } locales[] = {
       {".", ",", "1,193", "1,19", "1,159", "6.54", "63.71"},
       {",", "\u202F", "1\u202F193", "1\u202F19", "1\u202F159", "6,54", "63,71"},
       {",", ".", "1.193", "1.19", "1.159", "6,54", "63,71"},
   };
   for (const auto& l : locales) {
-    Separateurs locale(l.decimal, l.milliers);
+    separateurs = {l.decimal, l.milliers};
     cycle.Effacer();
     Taper(euro, "10");
-    ASSERT_EQ(cfp.texte, l.cfp_10_euros);
-    Changer(cfp, l.sans_dernier);
-    EXPECT_EQ(cfp.texte, l.sans_dernier);
-    EXPECT_EQ(ff.texte, l.ff_119);
+    ASSERT_EQ(cfp.texte, l.cfp10Euros);
+    Changer(cfp, l.sansDernier);
+    EXPECT_EQ(cfp.texte, l.sansDernier);
+    EXPECT_EQ(ff.texte, l.ff119);
     EXPECT_EQ(euro.texte, std::string("1") + std::string(l.decimal) + "00");
-    Changer(cfp, l.avec_5);
-    EXPECT_EQ(ff.texte, l.ff_1159);
+    Changer(cfp, l.avec5);
+    EXPECT_EQ(ff.texte, l.ff1159);
   }
 }
 
@@ -171,16 +170,16 @@ TEST_F(Cycle, UnreadableTextRollsBackToTheLastAmountWithTheCaretAtTheEnd) {
       {".", ",", "", "-"},  // a sign alone does not read
   };
   for (const auto& c : cas) {
-    Separateurs locale(c.decimal, c.milliers);
+    separateurs = {c.decimal, c.milliers};
     cycle.Effacer();
     Taper(cfp, c.avant);
-    const std::string ff_avant = ff.texte, euro_avant = euro.texte;
+    const std::string ffAvant = ff.texte, euroAvant = euro.texte;
     Changer(cfp, c.apres);
     EXPECT_EQ(cfp.texte, c.avant) << c.apres;
     EXPECT_EQ(cfp.curseur, cfp.texte.size()) << c.apres;
     EXPECT_FALSE(cfp.selection) << c.apres;
-    EXPECT_EQ(ff.texte, ff_avant) << c.apres;
-    EXPECT_EQ(euro.texte, euro_avant) << c.apres;
+    EXPECT_EQ(ff.texte, ffAvant) << c.apres;
+    EXPECT_EQ(euro.texte, euroAvant) << c.apres;
   }
 }
 
@@ -199,11 +198,11 @@ TEST_F(Cycle, DecimalSeparatorAloneReadsAsZero) {
 
 TEST_F(Cycle, OverflowRollsBackAndKeepsTheOtherResults) {
   Taper(euro, "1E493");
-  const std::string cfp_1e493 = cfp.texte, ff_1e493 = ff.texte;
-  EXPECT_EQ(ff_1e493.substr(ff_1e493.size() - 4), "E493");
+  const std::string cfp1e493 = cfp.texte, ff1e493 = ff.texte;
+  EXPECT_EQ(ff1e493.substr(ff1e493.size() - 4), "E493");
   journal.clear();
   Taper(euro, "1");  // 1E4931 euros: the CFP result overflows
-  Attendre(cfp_1e493.c_str(), ff_1e493.c_str(), "1E493");
+  Attendre(cfp1e493.c_str(), ff1e493.c_str(), "1E493");
   EXPECT_EQ(euro.curseur, 5u);
   EXPECT_EQ(journal, std::vector<std::string>{"2=1E493"});
 }
@@ -222,7 +221,8 @@ TEST_F(Cycle, AFailedWritePutsEveryFieldBack) {
   std::vector<std::string> j;
   FauxChamp a{TagCfp, j}, b{TagFf, j};
   ChampFragile c{TagEuro, j};
-  CycleEdition cy{a, b, c};
+  const Separateurs point{".", ","};
+  CycleEdition cy{a, b, c, TauxDeParite, point};
   a.texte = "10";
   cy.Edited(a);
   ASSERT_EQ(b.texte, "0.55");

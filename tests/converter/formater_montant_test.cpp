@@ -8,7 +8,6 @@
 #include <string>
 
 #include "converter/puissance_dix.h"
-#include "separateurs_fixture.h"
 
 namespace plinvor {
 namespace {
@@ -19,14 +18,14 @@ struct Cas {
   const char* attendu;
 };
 
-void Verifier(const Cas& c) {
-  EXPECT_EQ(FormaterMontant(c.montant, c.decimales), c.attendu)
+void Verifier(const Cas& c, const Separateurs& s) {
+  EXPECT_EQ(FormaterMontant(c.montant, c.decimales, s), c.attendu)
       << c.montant << " with " << c.decimales << " decimals";
 }
 
 // Decimal ",", grouping space: the settings the worked examples use.
 TEST(FormaterMontant, RoundsTo18DigitsThenToTheDecimals) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const Cas cas[] = {
       {1234567.891L, 2, "1 234 567,89"},
       {1234567.891L, 0, "1 234 568"},
@@ -64,11 +63,11 @@ TEST(FormaterMontant, RoundsTo18DigitsThenToTheDecimals) {
       {0.000123456789L, 18, "0,000123456789000000"},
       {1.5L, 25, "1,500000000000000000"},  // decimals above 18 count as 18
   };
-  for (const Cas& c : cas) Verifier(c);
+  for (const Cas& c : cas) Verifier(c, s);
 }
 
 TEST(FormaterMontant, ZeroAndResultsThatRoundToZeroHaveNoSign) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const Cas cas[] = {
       {0.0L, 2, "0,00"},
       {-0.0L, 2, "0,00"},
@@ -81,11 +80,11 @@ TEST(FormaterMontant, ZeroAndResultsThatRoundToZeroHaveNoSign) {
       {-std::numeric_limits<Montant>::min(), 18, "0,000000000000000000"},
       {1e-300L, 18, "0,000000000000000000"},
   };
-  for (const Cas& c : cas) Verifier(c);
+  for (const Cas& c : cas) Verifier(c, s);
 }
 
 TEST(FormaterMontant, ScientificFormFrom10To18) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const Cas cas[] = {
       {1e18L, 0, "1E18"},
       {1e18L, 2, "1E18"},
@@ -97,15 +96,15 @@ TEST(FormaterMontant, ScientificFormFrom10To18) {
       {1e4931L, 2, "1E4931"},
       {PuissanceDix(1, 4931), 2, "1E4931"},  // one unit in the last place below
   };
-  for (const Cas& c : cas) Verifier(c);
+  for (const Cas& c : cas) Verifier(c, s);
 }
 
 TEST(FormaterMontant, LargestAmountsNeedNoWiderRange) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   // Scaling the largest amount down by the table factors is itself a few
   // units in the last place off, so only the leading digits are certain.
   for (Montant m : {std::numeric_limits<Montant>::max(), -std::numeric_limits<Montant>::max()}) {
-    const std::string texte = FormaterMontant(m, 2);
+    const std::string texte = FormaterMontant(m, 2, s);
     EXPECT_EQ(texte.substr(0, texte.size() - 7), m < 0 ? "-1,189731495357231" : "1,189731495357231") << texte;
     EXPECT_EQ(texte.substr(texte.size() - 5), "E4932") << texte;
   }
@@ -135,8 +134,8 @@ TEST(FormaterMontant, FollowsTheSeparators) {
       {"", " ", 1e18L, 0, "1E18"},
   };
   for (const CasSep& c : cas) {
-    Separateurs s(c.decimal, c.milliers);
-    EXPECT_EQ(FormaterMontant(c.montant, c.decimales), c.attendu)
+    const Separateurs s{c.decimal, c.milliers};
+    EXPECT_EQ(FormaterMontant(c.montant, c.decimales, s), c.attendu)
         << c.montant << " under '" << c.decimal << "' '" << c.milliers << "'";
   }
 }
@@ -145,10 +144,10 @@ TEST(FormaterMontant, SurvivesSeparatorsLongerThanOneCharacter) {
   // Not what LireSeparateurs ever sets, and no longer anything an assignment
   // can set: the widest separators the formatter meets are one character of
   // four bytes, and with them the longest fixed text fills its buffer.
-  Separateurs s("\U0001F4B6", "\U0001F4B5");
+  const Separateurs s{"\U0001F4B6", "\U0001F4B5"};
   EXPECT_THROW(SeparateurDecimal = "<decimal>", std::invalid_argument);
   EXPECT_THROW(SeparateurMilliers = "<thousands separator>", std::invalid_argument);
-  EXPECT_EQ(FormaterMontant(-123456789012345678.0L, 18),
+  EXPECT_EQ(FormaterMontant(-123456789012345678.0L, 18, s),
             "-123\U0001F4B5456\U0001F4B5789\U0001F4B5012\U0001F4B5345\U0001F4B5678\U0001F4B6"
             "000000000000000000");
 }

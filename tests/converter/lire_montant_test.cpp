@@ -10,7 +10,7 @@
 
 #include "converter/formater_montant.h"
 #include "converter/puissance_dix.h"
-#include "separateurs_fixture.h"
+#include "converter/suppr_milliers.h"
 #include "textutil/textutil.h"
 
 namespace plinvor {
@@ -22,7 +22,7 @@ struct Lu {
 };
 
 TEST(LireMontant, ReadsSignDigitsSeparatorAndExponent) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const Lu cas[] = {
       {"1e3", 1000},
       {"1E-2", 0.01L},
@@ -47,16 +47,16 @@ TEST(LireMontant, ReadsSignDigitsSeparatorAndExponent) {
       {"6258517812865707049996", 6258517812865707049472.0L},
       {"1e4931", std::nextafter(1e4931L, 0.0L)},  // the table route, one ulp low
   };
-  for (const Lu& c : cas) EXPECT_EQ(LireMontant(c.texte), c.attendu) << '"' << c.texte << '"';
-  EXPECT_TRUE(std::signbit(LireMontant("-0")));
+  for (const Lu& c : cas) EXPECT_EQ(LireMontant(c.texte, s), c.attendu) << '"' << c.texte << '"';
+  EXPECT_TRUE(std::signbit(LireMontant("-0", s)));
 }
 
 TEST(LireMontant, RefusesWhatIsNotAnAmount) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   for (const char* texte :
        {"",       " ",       "-",        "+",   "e5",         "--1", "5-", "0x10",  "1,2,3", "12.5", "1 000",
         "1e5000", "12e4931", "1,2e4932", "\t1", "1\u00a0000", "+-1", "e",  "1e1,5", "inf",   "nan"}) {
-    EXPECT_THROW(LireMontant(texte), EConvertError) << '"' << texte << '"';
+    EXPECT_THROW(LireMontant(texte, s), EConvertError) << '"' << texte << '"';
   }
 }
 
@@ -80,26 +80,26 @@ TEST(LireMontant, TakesOnlyTheCurrentDecimalSeparator) {
       {"", "12,5", false},
   };
   for (const Cas& c : cas) {
-    Separateurs s(c.decimal, "");
+    const Separateurs s{c.decimal, ""};
     if (c.lit) {
       const Montant attendu = std::string(c.decimal).empty() ? 125 : 12.5L;
-      EXPECT_EQ(LireMontant(c.texte), attendu) << c.texte;
+      EXPECT_EQ(LireMontant(c.texte, s), attendu) << c.texte;
     } else {
-      EXPECT_THROW(LireMontant(c.texte), EConvertError) << c.texte;
+      EXPECT_THROW(LireMontant(c.texte, s), EConvertError) << c.texte;
     }
   }
 }
 
 TEST(LireMontant, FailureMessageQuotesTheTextAsPassed) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   try {
-    LireMontant("12.5");
+    LireMontant("12.5", s);
     FAIL() << "12.5 read";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'12.5' is not a valid floating point value");
   }
   try {
-    LireMontant(" x ");
+    LireMontant(" x ", s);
     FAIL() << "x read";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "' x ' is not a valid floating point value");
@@ -107,16 +107,16 @@ TEST(LireMontant, FailureMessageQuotesTheTextAsPassed) {
 }
 
 TEST(LireMontant, OverflowAnywhereFailsEvenIfTheScaleWouldBringItBack) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   // 5000 fraction digits: the accumulator overflows although the amount,
   // scaled by 10^-5000, would be below 1.
-  EXPECT_THROW(LireMontant("," + std::string(5000, '9')), EConvertError);
+  EXPECT_THROW(LireMontant("," + std::string(5000, '9'), s), EConvertError);
   // 6000 fraction digits: the scale is below -5119, which alone gives 0,
   // but the accumulator overflowed on the way.
-  EXPECT_THROW(LireMontant("," + std::string(6000, '1')), EConvertError);
+  EXPECT_THROW(LireMontant("," + std::string(6000, '1'), s), EConvertError);
   // Leading zeros never overflow.
-  EXPECT_EQ(LireMontant("," + std::string(6000, '0') + "1"), 0);
-  EXPECT_EQ(LireMontant(std::string(6000, '0') + "1"), 1);
+  EXPECT_EQ(LireMontant("," + std::string(6000, '0') + "1", s), 0);
+  EXPECT_EQ(LireMontant(std::string(6000, '0') + "1", s), 1);
 }
 
 // The caller's x87 control word and the status flags as LireMontant leaves them.
@@ -127,13 +127,13 @@ std::uint16_t MotDeControle() {
 }
 
 TEST(LireMontant, LeavesNoStatusFlagAndTheControlWordAsItWas) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const std::uint16_t avant = MotDeControle();
   for (const std::string& texte : {std::string("1,5"), std::string("1e4931"), std::string("12e4931"),
                                    std::string("1e-4950"), std::string("x"), std::string(6000, '9')}) {
     std::feclearexcept(FE_ALL_EXCEPT);
     try {
-      LireMontant(texte);
+      LireMontant(texte, s);
     } catch (const EConvertError&) {
     }
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << texte.substr(0, 20);
@@ -142,7 +142,7 @@ TEST(LireMontant, LeavesNoStatusFlagAndTheControlWordAsItWas) {
 }
 
 TEST(LireMontant, ReadsWithItsOwnSettingsWhateverTheCallersAre) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   // A caller that unmasked overflow and set double precision and rounding
   // upwards: reading must neither trap nor round differently, and the
   // caller's settings must be back afterwards.
@@ -152,8 +152,8 @@ TEST(LireMontant, ReadsWithItsOwnSettingsWhateverTheCallersAre) {
   Montant lu = 0;
   bool refuse = false;
   try {
-    lu = LireMontant("1,1");
-    LireMontant("12e4931");
+    lu = LireMontant("1,1", s);
+    LireMontant("12e4931", s);
   } catch (const EConvertError&) {
     refuse = true;
   }
@@ -165,17 +165,18 @@ TEST(LireMontant, ReadsWithItsOwnSettingsWhateverTheCallersAre) {
 }
 
 TEST(LireMontant, ReadsTenMegabytesInOnePass) {
-  Separateurs s(",", " ");
+  const Separateurs s{",", " "};
   const std::string chiffres(10'000'000, '7');
-  EXPECT_THROW(LireMontant(chiffres), EConvertError);  // overflows
-  EXPECT_EQ(LireMontant("0," + std::string(10'000'000, '0')), 0);
+  EXPECT_THROW(LireMontant(chiffres, s), EConvertError);  // overflows
+  EXPECT_EQ(LireMontant("0," + std::string(10'000'000, '0'), s), 0);
   std::string garni(10'000'000, ' ');
   garni[5'000'000] = '5';
-  EXPECT_EQ(LireMontant(garni), 5);
+  EXPECT_EQ(LireMontant(garni, s), 5);
 }
 
-// Every formatted text, once its spaces are removed, reads back as an amount
-// that formats to the same text. Without a decimal separator that holds for
+// Every formatted text, once its spaces and grouping are taken out as the
+// fields do (SupprEspaces, SupprMilliers), reads back as an amount that
+// formats to the same text. Without a decimal separator that holds for
 // whole amounts and the scientific form; a fixed form with decimals then
 // shows, and reads as, its digits as one integer.
 TEST(LireMontant, ReadsBackEveryFormattedText) {
@@ -200,14 +201,14 @@ TEST(LireMontant, ReadsBackEveryFormattedText) {
     const char* decimal;
     const char* milliers;
   };
-  for (const Reglage& r :
-       {Reglage{",", " "}, Reglage{".", " "}, Reglage{",", ""}, Reglage{"", " "}, Reglage{"", ""}}) {
-    Separateurs s(r.decimal, r.milliers);
+  for (const Reglage& r : {Reglage{",", " "}, Reglage{".", " "}, Reglage{",", ""}, Reglage{"", " "},
+                           Reglage{"", ""}, Reglage{".", ","}, Reglage{",", "."}, Reglage{",", "\u202f"}}) {
+    const Separateurs s{r.decimal, r.milliers};
     for (Montant m : montants) {
       for (int decimales : {0, 2, 18}) {
         if (std::string(r.decimal).empty() && decimales > 0 && std::fabs(m) < 1e18L) continue;
-        const std::string texte = FormaterMontant(m, decimales);
-        EXPECT_EQ(FormaterMontant(LireMontant(SupprEspaces(texte)), decimales), texte)
+        const std::string texte = FormaterMontant(m, decimales, s);
+        EXPECT_EQ(FormaterMontant(LireMontant(SupprMilliers(SupprEspaces(texte), s), s), decimales, s), texte)
             << "'" << r.decimal << "' '" << r.milliers << "'";
       }
     }
@@ -215,17 +216,19 @@ TEST(LireMontant, ReadsBackEveryFormattedText) {
 }
 
 TEST(LireMontant, WithoutDecimalSeparatorAFixedTextReadsAsItsDigits) {
-  Separateurs s("", " ");
-  EXPECT_EQ(FormaterMontant(1234567.891L, 2), "1 234 56789");
-  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(1234567.891L, 2))), 123456789);
-  EXPECT_EQ(LireMontant("15E19"), 1.5e20L);
+  const Separateurs s{"", " "};
+  EXPECT_EQ(FormaterMontant(1234567.891L, 2, s), "1 234 56789");
+  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(1234567.891L, 2, s)), s), 123456789);
+  EXPECT_EQ(LireMontant("15E19", s), 1.5e20L);
 }
 
-TEST(LireMontant, GroupingOtherThanTheSpaceDoesNotReadBack) {
-  Separateurs s(".", ",");
-  EXPECT_THROW(LireMontant(SupprEspaces(FormaterMontant(5496.92L, 2))), EConvertError);
-  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(549.69L, 2))), 549.69L);
-  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(1.5e20L, 2))), 1.5e20L);
+// The reader itself takes no grouping but the space that SupprEspaces leaves
+// out: the grouping is SupprMilliers's to take out.
+TEST(LireMontant, ReadsNoGroupingItself) {
+  const Separateurs s{".", ","};
+  EXPECT_THROW(LireMontant(SupprEspaces(FormaterMontant(5496.92L, 2, s)), s), EConvertError);
+  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(549.69L, 2, s)), s), 549.69L);
+  EXPECT_EQ(LireMontant(SupprEspaces(FormaterMontant(1.5e20L, 2, s)), s), 1.5e20L);
 }
 
 }  // namespace

@@ -63,21 +63,21 @@ class Grand {
 // |2 * 10^k - 2m * 2^e| must be below 2^e, or equal with m even.
 ::testing::AssertionResult EstLePlusProche(Montant v, int k) {
   std::uint64_t m;
-  std::uint16_t signe_exposant;
+  std::uint16_t signeExposant;
   std::memcpy(&m, &v, 8);
-  std::memcpy(&signe_exposant, reinterpret_cast<const char*>(&v) + 8, 2);
-  int e = (signe_exposant & 0x7FFF) - 16383 - 63;
+  std::memcpy(&signeExposant, reinterpret_cast<const char*>(&v) + 8, 2);
+  int e = (signeExposant & 0x7FFF) - 16383 - 63;
   for (; e < 0; ++e) {  // small powers: make the significand an integer
     if (m & 1) return ::testing::AssertionFailure() << "10^" << k << " is not an integer";
     m >>= 1;
   }
-  Grand deux_dix = Grand::DixPuissance(k);
-  deux_dix.Doubler(1);
-  Grand deux_v(m);
-  deux_v.Doubler(e + 1);
-  Grand demi_ulp_fois_deux(1);
-  demi_ulp_fois_deux.Doubler(e);
-  const int c = Comparer(Ecart(deux_dix, deux_v), demi_ulp_fois_deux);
+  Grand deuxDix = Grand::DixPuissance(k);
+  deuxDix.Doubler(1);
+  Grand deuxV(m);
+  deuxV.Doubler(e + 1);
+  Grand demiUlpFoisDeux(1);
+  demiUlpFoisDeux.Doubler(e);
+  const int c = Comparer(Ecart(deuxDix, deuxV), demiUlpFoisDeux);
   if (c < 0 || (c == 0 && (m & 1) == 0)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "factor for 10^" << k << " is not the nearest extended value";
 }

@@ -9,21 +9,38 @@
 #include <string>
 #include <string_view>
 
-#include "separateurs_fixture.h"
+#include <utility>
 
 namespace plinvor {
 namespace {
 
+// The tests here are about the program's own separators: each sets them and
+// puts the previous ones back. The values are checked as the arguments are
+// made, before either changes: a refused one leaves both as they were.
+class SeparateursRemis {
+ public:
+  SeparateursRemis(Separateur decimal, Separateur milliers)
+      : decimal_(std::exchange(SeparateurDecimal, decimal)),
+        milliers_(std::exchange(SeparateurMilliers, milliers)) {}
+  ~SeparateursRemis() {
+    SeparateurDecimal = decimal_;
+    SeparateurMilliers = milliers_;
+  }
+
+ private:
+  Separateur decimal_, milliers_;
+};
+
 // Runs LireSeparateurs under the given environment and puts it back.
 class Environnement {
  public:
-  Environnement(const char* lc_all, const char* lc_numeric, const char* lang) {
+  Environnement(const char* lcAll, const char* lcNumeric, const char* lang) {
     for (const char* nom : kNoms) {
       const char* v = std::getenv(nom);
       anciens_[Index(nom)] = v ? std::optional<std::string>(v) : std::nullopt;
     }
-    Poser("LC_ALL", lc_all);
-    Poser("LC_NUMERIC", lc_numeric);
+    Poser("LC_ALL", lcAll);
+    Poser("LC_NUMERIC", lcNumeric);
     Poser("LANG", lang);
   }
   ~Environnement() {
@@ -57,8 +74,8 @@ bool LocaleInstallee(const char* nom) {
 
 TEST(LireSeparateurs, FollowsTheUsersNumericLocale) {
   struct Cas {
-    const char* lc_all;
-    const char* lc_numeric;
+    const char* lcAll;
+    const char* lcNumeric;
     const char* lang;
     const char* decimal;
     const char* milliers;
@@ -80,19 +97,19 @@ TEST(LireSeparateurs, FollowsTheUsersNumericLocale) {
   };
   for (const char* nom : {"en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"})
     ASSERT_TRUE(LocaleInstallee(nom)) << nom << " is not installed (scripts/install-deps makes it)";
-  Separateurs remis(".", ",");
+  SeparateursRemis remis(".", ",");
   for (const Cas& c : cas) {
-    Environnement env(c.lc_all, c.lc_numeric, c.lang);
+    Environnement env(c.lcAll, c.lcNumeric, c.lang);
     SeparateurDecimal = "?";
     SeparateurMilliers = "?";
     LireSeparateurs();
-    EXPECT_EQ(SeparateurDecimal, c.decimal) << (c.lc_all ? c.lc_all : "-") << (c.lang ? c.lang : "-");
-    EXPECT_EQ(SeparateurMilliers, c.milliers) << (c.lc_all ? c.lc_all : "-") << (c.lang ? c.lang : "-");
+    EXPECT_EQ(SeparateurDecimal, c.decimal) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
+    EXPECT_EQ(SeparateurMilliers, c.milliers) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
   }
 }
 
 TEST(LireSeparateurs, LeavesTheProcessLocaleAlone) {
-  Separateurs remis(".", ",");
+  SeparateursRemis remis(".", ",");
   const std::string avant = std::setlocale(LC_ALL, nullptr);
   Environnement env("fr_FR.UTF-8", nullptr, nullptr);
   LireSeparateurs();
@@ -156,7 +173,7 @@ TEST(Separateur, HoldsOneUtf8CharacterOrNone) {
 }
 
 TEST(Separateur, ARefusedAssignmentLeavesTheSeparatorAsItWas) {
-  Separateurs remis(",", "\u202f");
+  SeparateursRemis remis(",", "\u202f");
   try {
     SeparateurMilliers = "<thousands separator>";
     FAIL() << "assigned";
@@ -171,7 +188,7 @@ TEST(Separateur, ARefusedAssignmentLeavesTheSeparatorAsItWas) {
 // Code written when the separators were strings: assigned from literals and
 // strings, compared with both, passed where a string is taken.
 TEST(Separateur, ReadsAndWritesLikeTheTextItHolds) {
-  Separateurs remis(".", ",");
+  SeparateursRemis remis(".", ",");
   const std::string espace = "\u202f";
   SeparateurMilliers = espace;
   SeparateurDecimal = "";

@@ -45,7 +45,7 @@ class SupprMilliersTest : public testing::TestWithParam<Cas> {};
 
 TEST_P(SupprMilliersTest, TakesTheGroupingOutOfTheIntegerPartOnly) {
   const Cas& c = GetParam();
-  EXPECT_EQ(SupprMilliers(c.texte, c.milliers, c.decimal), c.attendu) << c.locale << " «" << c.texte << "»";
+  EXPECT_EQ(SupprMilliers(c.texte, {c.decimal, c.milliers}), c.attendu) << c.locale << " «" << c.texte << "»";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SupprMilliersTest, testing::ValuesIn(kCas));
