@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace {
 
 QtMessageHandler previous = nullptr;
 
+// Qt may log from a thread of its own while the application object connects.
+std::mutex heldLock;
 struct HeldMessage {
   QtMsgType type;
   QByteArray category, file, function, text;
@@ -45,11 +48,41 @@ std::string Described(const std::string& platform) {
   return platform;
 }
 
+// Qt's fatal message when no platform plugin could connect or load.
+bool NoDisplay(const QString& fatal) {
+  return fatal.contains(QLatin1String("no Qt platform plugin could be initialized"));
+}
+
+// Gives Qt's messages their usual way again, after the held ones.
+void PassOnHeld() {
+  qInstallMessageHandler(previous);
+  std::vector<HeldMessage> messages;
+  {
+    const std::lock_guard<std::mutex> lock(heldLock);
+    messages = std::move(*held);
+    held->clear();
+  }
+  for (const HeldMessage& m : messages) {
+    const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                     m.category.constData());
+    qt_message_output(m.type, context, QString::fromUtf8(m.text));
+  }
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
+  if (type == QtFatalMsg && NoDisplay(text)) {
     [[maybe_unused]] ssize_t n = write(STDERR_FILENO, failureLine->data(), failureLine->size());
     _exit(1);
   }
+  if (type == QtFatalMsg) {
+    // Another fatal error is what it says, not a missing display: it goes
+    // out as Qt writes it, after what was held, and Qt then ends the
+    // program as it does for any fatal error.
+    PassOnHeld();
+    qt_message_output(type, context, text);
+    return;
+  }
+  const std::lock_guard<std::mutex> lock(heldLock);
   held->push_back({type, QByteArray(context.category), QByteArray(context.file), QByteArray(context.function),
                    text.toUtf8(), context.line});
 }
@@ -95,17 +128,11 @@ DisplayConnection::DisplayConnection() {
 }
 
 DisplayConnection::~DisplayConnection() {
-  qInstallMessageHandler(previous);
-  std::vector<HeldMessage> messages = std::move(*held);
+  PassOnHeld();
   delete held;
   held = nullptr;
   delete failureLine;
   failureLine = nullptr;
-  for (const HeldMessage& m : messages) {
-    const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
-                                     m.category.constData());
-    qt_message_output(m.type, context, QString::fromUtf8(m.text));
-  }
 }
 
 }  // namespace plinvor

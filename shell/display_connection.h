@@ -8,8 +8,10 @@
 // to standard error, in the user's language (translation.h), for example
 //   Plinvor: cannot open a display: tried wayland (WAYLAND_DISPLAY=wayland-9), then xcb (DISPLAY=:99)
 // and the process ends with exit code 1: no abort, no crash report, no core
-// dump. When the connection succeeds, the held messages are passed on as they
-// came, and Qt's messages go their usual way again.
+// dump. Any other fatal message is passed on as it is, after the held ones,
+// and ends the program as Qt's fatal errors do. When the connection
+// succeeds, the held messages are passed on as they came, and Qt's messages
+// go their usual way again. Messages may come from any thread.
 #pragma once
 
 #include <string>
