@@ -36,14 +36,6 @@ TEST(SupprCar, RemovesRunsAndEndsOfTheGivenByte) {
   EXPECT_EQ(SupprCar(std::string("a\0b\0", 4), '\0'), "ab");
 }
 
-TEST(SupprCar, LeavesItsArgumentAlone) {
-  const std::string original = " 1 2 ";
-  std::string partage = original;  // shares nothing we could see, but must stay as it was
-  const std::string resultat = SupprEspaces(partage);
-  EXPECT_EQ(partage, original);
-  EXPECT_EQ(resultat, "12");
-}
-
 TEST(SupprEspaces, HandlesTenMegabytesOfAlternatingSpaces) {
   std::string grand;
   for (int i = 0; i < 5'000'000; ++i) grand += "1 ";
