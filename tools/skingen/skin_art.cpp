@@ -198,14 +198,15 @@ bool RedTinted(QRgb c) { return qRed(c) > std::max(qGreen(c), qBlue(c)) + 1; }
 
 }  // namespace
 
-QImage PaintSkin(const Fonts& fonts) {
-  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+QImage PaintSkin(const Fonts& fonts, int scale) {
+  QImage img(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   img.fill(kOutlineGrey);
-  PaintRing(img, kRingA);
-  PaintRing(img, kRingB);  // ring B passes in front of ring A
+  PaintRing(img, kRingA, scale);
+  PaintRing(img, kRingB, scale);  // ring B passes in front of ring A
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) p.scale(scale, scale);  // everything below is in picture pixels
     PaintBar(p);
     CastShadow(p, Rounded(Area(kLeftPanel), kPanelCornerRadius), 4);
     CastShadow(p, Rounded(Area(kRightPanel), kPanelCornerRadius), 4);
@@ -223,10 +224,10 @@ QImage PaintSkin(const Fonts& fonts) {
   }
 
   const QRgb key = qRgb(kKeyColour.r, kKeyColour.g, kKeyColour.b);
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < img.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < kWidth; ++x) {
-      if (!IsOpaque(x, y)) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!IsOpaqueAt((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5)) {
         row[x] = key;
       } else if (RedTinted(row[x])) {
         throw std::logic_error("red-tinted artwork at (" + std::to_string(x) + ", " + std::to_string(y) +
