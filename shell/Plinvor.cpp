@@ -13,7 +13,6 @@
 #include "shell/crash_reporter.h"
 #include "shell/display_connection.h"
 #include "shell/program_body.h"
-#include "shell/scaling.h"
 #include "shell/startup_preload.h"
 #include "shell/termination_signals.h"
 
@@ -42,7 +41,6 @@ int main(int argc, char** argv) {
     plinvor::CrashReporter reporter(PLINVOR_VERSION);
     code = plinvor::RunProgramBody([&] {
       plinvor::TerminationSignals::Install();
-      plinvor::PinPixelScale();
       plinvor::LireSeparateurs();
       plinvor::StartupPreload preload;
       std::unique_ptr<TApplication> application;

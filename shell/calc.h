@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRegion>
 
 #include "converter/conversion.h"
 #include "converter/cycle.h"
@@ -43,6 +44,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
   // beneath. Done whenever the window shows, and after a change of size,
   // palette or style.
   void UpdateShape();
+  // The shape in the window's device pixels (the window's scale times its
+  // logical size): what shows of it, to the pixel. mask() is the same in
+  // logical pixels, each logical pixel that shows in part counted whole.
+  const QRegion& DeviceShape() const { return deviceShape_; }
 
   // True while the window follows the pointer by our own moves (no window
   // manager took the move over).
@@ -82,9 +87,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
   // The wrapper of an amount field, by its Tag (0, 1, 2: the only fields
   // whose key events are bound to the handlers).
   plinvor::ChampEdit& Champ(const TEdit& sender);
+  // Gives the skin the picture drawn for the window's scale (1x, 2x, 3x).
+  void TakeSkinForScale();
 
   bool transparentColor_ = false;
   QColor keyColour_{255, 0, 0};
+  QRegion deviceShape_;
+  int skinScale_ = 1;  // the form description's picture is the 1x one
   bool moving_ = false;
   QPoint grip_;  // the pointer's offset from the window's top-left corner
 
