@@ -24,8 +24,13 @@ hotspot.release_outside  test_hotspot_release_outside
 alt_f4.nowm              test_alt_f4 none
 alt_f4.openbox           test_alt_f4 openbox
 screenshot.plain         test_screenshot
-screenshot.scale_factor  test_screenshot QT_SCALE_FACTOR=2
-screenshot.xft_dpi       XRESOURCES='Xft.dpi: 192' test_screenshot
+scaled.xft_dpi_192       XRESOURCES='Xft.dpi: 192' test_scaled 2
+scaled.xft_dpi_288       SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3
+scaled.factor_1.25       test_scaled 1.25 QT_SCALE_FACTOR=1.25
+scaled.factor_1.5        test_scaled 1.5 QT_SCALE_FACTOR=1.5
+scaled.factor_1.75       test_scaled 1.75 QT_SCALE_FACTOR=1.75
+small_screen.800x600     SCREEN=800x600 test_small_screen
+small_screen.portrait    SCREEN=768x1024 test_small_screen
 huge_paste               test_huge_paste
 accessibility            test_accessibility
 EOF
@@ -172,6 +177,86 @@ test_screenshot() {
   convert "$ARTIFACTS/screen.png" -crop "${WIN_W}x$WIN_H+$WX+$WY" +repage "$window"
   check_see_through "$window"
 }
+# At a desktop scale (Xft.dpi or QT_SCALE_FACTOR) the window is its logical
+# size times the scale, wholly on the screen; no pixel of it is pure red; the
+# desktop shows wherever the skin is key-coloured and the skin wherever it is
+# not (one device pixel along the outline left out: the scaled drawings may
+# follow a curve a pixel either way), and a press on a key-coloured pixel
+# reaches the window beneath. The arguments after SCALE go to the program's
+# environment. (A screen whose size the scale does not divide is one logical
+# pixel wider than its device pixels, as Qt rounds it: the 3x case runs on
+# 1440x1080.)
+test_scaled() { # SCALE [NAME=VALUE...]
+  local scale=$1 log=$ARTIFACTS/beneath.log w h px py
+  shift
+  w=$(scaled "$WIN_W" "$scale") h=$(scaled "$WIN_H" "$scale")
+  start_x
+  start_plinvor "$@"
+  window_geometry
+  [[ "${WW}x$WH" == "${w}x$h" ]] || fail "at scale $scale the window is ${WW}x$WH, expected ${w}x$h"
+  on_screen || fail "at scale $scale the window at $WX,$WY ${WW}x$WH is not wholly on the ${SCREEN:-1280x1024} screen"
+  xdotool mousemove 0 0 # the pointer off the window, and no hint
+  sleep 0.3
+  screenshot screen
+  convert "$ARTIFACTS/screen.png" -crop "${WW}x$WH+$WX+$WY" +repage "$ARTIFACTS/window.png"
+  where '#FF0000' "$ARTIFACTS/window.png" "$TMP/red.png"
+  (($(white_count "$TMP/red.png") == 0)) ||
+    fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
+  # The 1x skin's key colour, enlarged to the window's device pixels, and its
+  # opaque rest, each without its outermost device pixel (two at a fractional
+  # scale, where the drawing is the next larger one scaled down and a logical
+  # pixel's edge falls inside a device pixel).
+  local margin=1
+  [[ $scale == *.* ]] && margin=2
+  convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
+  where '#FF0000' "$TMP/skin.png" "$TMP/key1x.png"
+  convert "$TMP/key1x.png" -sample "${WW}x$WH!" -virtual-pixel Black -morphology Erode "Square:$margin" "$TMP/key.png"
+  convert "$TMP/key1x.png" -negate -sample "${WW}x$WH!" -virtual-pixel Black \
+    -morphology Erode "Square:$margin" "$TMP/art.png"
+  where "$DESKTOP" "$ARTIFACTS/window.png" "$TMP/desktop.png"
+  convert "$TMP/key.png" \( "$TMP/desktop.png" -negate \) -compose multiply -composite "$TMP/hidden.png"
+  (($(white_count "$TMP/hidden.png") == 0)) ||
+    fail "$(white_count "$TMP/hidden.png") key-coloured pixels do not show the desktop, e.g." \
+         "$(white_places "$TMP/hidden.png")"
+  convert "$TMP/art.png" "$TMP/desktop.png" -compose multiply -composite "$TMP/missing.png"
+  (($(white_count "$TMP/missing.png") == 0)) ||
+    fail "$(white_count "$TMP/missing.png") pixels of the skin show the desktop, e.g." \
+         "$(white_places "$TMP/missing.png")"
+  # A window beneath (raised above it, then lowered below it: there is no
+  # window manager), and a press in the gap between the first two frames, at
+  # the middle of its logical pixel.
+  xev -geometry "${WW}x$WH+$WX+$WY" -event button >"$log" 2>&1 &
+  started+=($!)
+  wait_for 5 "the window beneath to be mapped" window_named 'Event Tester'
+  xdotool windowraise "$WIN"
+  sleep 0.2
+  px=$(scaled 180.5 "$scale") py=$(scaled 163.5 "$scale")
+  xdotool mousemove --sync $((WX + px)) $((WY + py)) click 1
+  wait_for 3 "the press at window pixel ($px, $py) to reach the window beneath" \
+    grep -q "root:($((WX + px)),$((WY + py)))" "$log"
+}
+# scaled N SCALE: N logical pixels in device pixels, rounded.
+scaled() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+on_screen() {
+  local sw=${SCREEN:-1280x1024}
+  ((WX >= 0 && WY >= 0 && WX + WW <= ${sw%x*} && WY + WH <= ${sw#*x}))
+}
+
+# On a screen too small for the stored place (465, 178), the window opens
+# just inside it, its close disc on the screen and working.
+test_small_screen() {
+  local sw=${SCREEN%x*} sh=${SCREEN#*x}
+  start_x
+  start_plinvor
+  on_screen || fail "on a ${SCREEN} screen the window is at $WX,$WY ${WW}x$WH"
+  local want_x=$((WIN_X + WIN_W > sw ? sw - WIN_W : WIN_X)) want_y=$((WIN_Y + WIN_H > sh ? sh - WIN_H : WIN_Y))
+  window_at "$want_x" "$want_y" || fail "on a ${SCREEN} screen the window is at $WX,$WY, expected $want_x,$want_y"
+  [[ $(pixel $((WX + 342)) $((WY + 69))) == '#FFFFFF' ]] || fail "the close disc's face is not on the screen"
+  click_at 358 80
+  wait_exit 5
+  ((EXIT_CODE == 0)) || fail "closing by the hotspot gave exit code $EXIT_CODE"
+}
+
 # 10 MB on the clipboard: Ctrl+V, Ctrl+V held down (auto-repeat), and the
 # same text as the X selection pasted with the middle button, into the CFP
 # field that holds 12: each is refused whole, the field still shows 12 and

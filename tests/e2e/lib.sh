@@ -79,10 +79,11 @@ wait_for() {
   done
 }
 
-# start_x: the X server, with the desktop colour on its root window and the
-# pointer out of the way; the programs started afterwards end before it.
+# start_x: the X server (a screen of SCREEN pixels, 1280x1024 unless set),
+# with the desktop colour on its root window and the pointer out of the way;
+# the programs started afterwards end before it.
 start_x() {
-  start_virtual_x 1280x1024x24 "$ARTIFACTS/xvfb.log" -nolisten tcp -noreset ||
+  start_virtual_x "${SCREEN:-1280x1024}x24" "$ARTIFACTS/xvfb.log" -nolisten tcp -noreset ||
     fail "the X server did not start (see $ARTIFACTS/xvfb.log)"
   xsetroot -solid "$DESKTOP"
   [[ -z ${XRESOURCES:-} ]] || xrdb -nocpp -merge <<<"$XRESOURCES"
@@ -130,7 +131,8 @@ find_window() {
 painted() {
   window_geometry || return 1
   SEEN="the desktop colour there, window at $WX,$WY"
-  [[ $(pixel $((WX + PAINT_PROBE_X)) $((WY + PAINT_PROBE_Y))) != "$DESKTOP" ]]
+  # The same point of the skin at any scale.
+  [[ $(pixel $((WX + PAINT_PROBE_X * WW / WIN_W)) $((WY + PAINT_PROBE_Y * WH / WIN_H))) != "$DESKTOP" ]]
 }
 
 # window_geometry: reads the window's place on the screen and its size into WX WY WW WH.

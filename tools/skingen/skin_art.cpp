@@ -194,6 +194,24 @@ void PaintCloseButton(QPainter& p) {
   p.restore();
 }
 
+// Whether image pixel (x, y) of the picture at the given scale is artwork:
+// the 1x outline scaled, except on the image pixels next to its edge, which
+// follow the exact outline at their own centres. So the outline is as fine as
+// the image pixels along the curves and never more than one image pixel from
+// the 1x outline scaled.
+bool IsOpaqueScaled(int x, int y, int scale) {
+  const auto coarse = [scale](int px, int py) {
+    return px >= 0 && py >= 0 && IsOpaque(px / scale, py / scale);
+  };
+  const bool here = coarse(x, y);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (coarse(x + dx, y + dy) != here) return IsOpaqueAt((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5);
+    }
+  }
+  return here;
+}
+
 bool RedTinted(QRgb c) { return qRed(c) > std::max(qGreen(c), qBlue(c)) + 1; }
 
 }  // namespace
@@ -227,7 +245,7 @@ QImage PaintSkin(const Fonts& fonts, int scale) {
   for (int y = 0; y < img.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < img.width(); ++x) {
-      if (!IsOpaqueAt((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5)) {
+      if (!IsOpaqueScaled(x, y, scale)) {
         row[x] = key;
       } else if (RedTinted(row[x])) {
         throw std::logic_error("red-tinted artwork at (" + std::to_string(x) + ", " + std::to_string(y) +

@@ -13,7 +13,9 @@ namespace skin {
 // drawn at the finer resolution, not the small picture enlarged. Every pixel
 // is either exactly the key colour (255, 0, 0) or artwork whose red level is
 // at most the larger of its green and blue levels plus 1; the key-coloured
-// pixels are the 1x outline scaled (IsOpaqueAt). Throws std::logic_error if
+// pixels are the 1x outline scaled, the image pixels along its edge taken
+// from the exact outline (IsOpaqueAt), so that the two differ by at most one
+// image pixel. Throws std::logic_error if
 // the drawing breaks that rule, naming the pixel.
 QImage PaintSkin(const Fonts& fonts, int scale = 1);
 
