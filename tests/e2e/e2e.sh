@@ -178,11 +178,8 @@ test_screenshot() {
   check_see_through "$window"
 }
 # At a desktop scale (Xft.dpi or QT_SCALE_FACTOR) the window is its logical
-# size times the scale, wholly on the screen; no pixel of it is pure red; the
-# desktop shows wherever the skin is key-coloured and the skin wherever it is
-# not (one device pixel along the outline left out: the scaled drawings may
-# follow a curve a pixel either way), and a press on a key-coloured pixel
-# reaches the window beneath. The arguments after SCALE go to the program's
+# size times the scale, wholly on the screen, it looks as check_scaled_see_through
+# says, and a press on a key-coloured pixel reaches the window beneath. The arguments after SCALE go to the program's
 # environment. (A screen whose size the scale does not divide is one logical
 # pixel wider than its device pixels, as Qt rounds it: the 3x case runs on
 # 1440x1080.)
@@ -199,32 +196,10 @@ test_scaled() { # SCALE [NAME=VALUE...]
   sleep 0.3
   screenshot screen
   convert "$ARTIFACTS/screen.png" -crop "${WW}x$WH+$WX+$WY" +repage "$ARTIFACTS/window.png"
-  where '#FF0000' "$ARTIFACTS/window.png" "$TMP/red.png"
-  (($(white_count "$TMP/red.png") == 0)) ||
-    fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
-  # The 1x skin's key colour, enlarged to the window's device pixels, and its
-  # opaque rest, each without its outermost device pixel (two at a fractional
-  # scale, where the drawing is the next larger one scaled down and a logical
-  # pixel's edge falls inside a device pixel).
-  local margin=1
-  [[ $scale == *.* ]] && margin=2
-  convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
-  where '#FF0000' "$TMP/skin.png" "$TMP/key1x.png"
-  convert "$TMP/key1x.png" -sample "${WW}x$WH!" -virtual-pixel Black -morphology Erode "Square:$margin" "$TMP/key.png"
-  convert "$TMP/key1x.png" -negate -sample "${WW}x$WH!" -virtual-pixel Black \
-    -morphology Erode "Square:$margin" "$TMP/art.png"
-  where "$DESKTOP" "$ARTIFACTS/window.png" "$TMP/desktop.png"
-  convert "$TMP/key.png" \( "$TMP/desktop.png" -negate \) -compose multiply -composite "$TMP/hidden.png"
-  (($(white_count "$TMP/hidden.png") == 0)) ||
-    fail "$(white_count "$TMP/hidden.png") key-coloured pixels do not show the desktop, e.g." \
-         "$(white_places "$TMP/hidden.png")"
-  convert "$TMP/art.png" "$TMP/desktop.png" -compose multiply -composite "$TMP/missing.png"
-  (($(white_count "$TMP/missing.png") == 0)) ||
-    fail "$(white_count "$TMP/missing.png") pixels of the skin show the desktop, e.g." \
-         "$(white_places "$TMP/missing.png")"
-  # A window beneath (raised above it, then lowered below it: there is no
-  # window manager), and a press in the gap between the first two frames, at
-  # the middle of its logical pixel.
+  check_scaled_see_through "$ARTIFACTS/window.png" "$scale"
+  # A window beneath (mapped over it, then Plinvor raised over that: there
+  # is no window manager), and a press in the gap between the first two
+  # frames, at the middle of its logical pixel.
   xev -geometry "${WW}x$WH+$WX+$WY" -event button >"$log" 2>&1 &
   started+=($!)
   wait_for 5 "the window beneath to be mapped" window_named 'Event Tester'
@@ -235,8 +210,6 @@ test_scaled() { # SCALE [NAME=VALUE...]
   wait_for 3 "the press at window pixel ($px, $py) to reach the window beneath" \
     grep -q "root:($((WX + px)),$((WY + py)))" "$log"
 }
-# scaled N SCALE: N logical pixels in device pixels, rounded.
-scaled() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 on_screen() {
   local sw=${SCREEN:-1280x1024}
   ((WX >= 0 && WY >= 0 && WX + WW <= ${sw%x*} && WY + WH <= ${sw#*x}))
