@@ -18,6 +18,7 @@ look           test_look
 convert        test_convert
 drag           test_drag
 click_through  test_click_through
+hint.right_edge  test_hint_at_the_right_edge
 look.scale2    test_look_scaled 2
 look.scale3    test_look_scaled 3
 click_through.scale2  SCALE=2 test_click_through
@@ -287,6 +288,25 @@ test_click_through() {
   window_shot click_through
   wayland_window
   ((WX == px - 180 && WY == py - 163)) || fail "the press through the window moved it"
+}
+
+# With the window against the output's right edge, the "Quitter" hint of the
+# close disc shows whole on the output (the compositor, not Qt, knows where
+# the window is).
+test_hint_at_the_right_edge() {
+  local view HX HY HW HH
+  start_weston
+  start_wayland_plinvor
+  drag_by 20 180 $((OUT_W - (WX + WW))) 0
+  wait_for 5 "the window to reach the output's right edge" moved_to $((OUT_W - WW)) "$WY"
+  xdotool mousemove $(((WX + 300) * S)) $(((WY + 80) * S))
+  sleep 0.2
+  xdotool mousemove $(((WX + 340) * S)) $(((WY + 80) * S))
+  wait_for 3 "the hint to show" eval 'view=$(scene_view '"$PLINVOR_PID"' xdg_popup); [[ -n $view ]]'
+  read -r HX HY HW HH <<<"$view"
+  window_shot hint
+  ((HX >= 0 && HY >= 0 && HX + HW <= OUT_W && HY + HH <= OUT_H)) ||
+    fail "the hint at $HX,$HY ${HW}x$HH is not wholly on the ${OUT_W}x$OUT_H output"
 }
 
 # ROUNDS closes under load: the program shares one CPU with a busy loop, and
