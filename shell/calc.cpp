@@ -11,7 +11,6 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QWindow>
 
 #include "shell/resources.h"

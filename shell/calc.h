@@ -37,12 +37,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
   QColor TransparentColorValue() const { return keyColour_; }
   void setTransparentColorValue(const QColor& colour);
 
-  // Takes the window's shape again from what it paints now. On X11 the shape
-  // is the window's own (X SHAPE). On Wayland, where a shape only says where
-  // input goes, the window is translucent and each component is masked so
-  // that none paints a key-coloured pixel: the compositor shows what lies
-  // beneath. Done whenever the window shows, and after a change of size,
-  // palette or style.
+  // Takes the window's shape again from what it paints now, device pixel by
+  // device pixel at the desktop's scale. On X11 the shape is the window's own
+  // (X SHAPE, in device pixels). On Wayland, where a shape only says where
+  // input goes, the window is translucent, the skin's key colour is
+  // transparent and each component is masked so that none paints a
+  // key-coloured pixel: the compositor shows what lies beneath. Done whenever
+  // the window shows, and after a change of size, palette, style or screen.
   void UpdateShape();
   // The shape in the window's device pixels (the window's scale times its
   // logical size): what shows of it, to the pixel. mask() is the same in
