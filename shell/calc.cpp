@@ -153,7 +153,11 @@ void TForm1::UpdateShape() {
   // What the window paints, in device pixels: at a scale of 2 each logical
   // pixel is 2 x 2 of them, and the region of a picture counts its pixels.
   const QPixmap painted = grab();
-  const QImage image = painted.toImage().convertToFormat(QImage::Format_ARGB32);
+  // Read as 32-bit pixels; the grab's own format (RGB32, or premultiplied
+  // ARGB32 on a translucent window) already is, and the key colour at full
+  // opacity reads the same in each.
+  QImage image = painted.toImage();
+  if (image.depth() != 32) image = image.convertToFormat(QImage::Format_ARGB32);
   const bool translucent = testAttribute(Qt::WA_TranslucentBackground) && image.hasAlphaChannel();
   // The exact key colour only: a one-unit difference is a normal colour. What
   // the components already leave unpainted (alpha 0) is outside too, so that
