@@ -19,7 +19,9 @@ drag.nowm                test_drag none 1 20 180
 drag.openbox             test_drag openbox 1 20 180
 drag.close_rim           test_drag none 1 359 80
 drag.right_button        test_drag none 3 20 180
+drag.xft_dpi_192         XRESOURCES='Xft.dpi: 192' test_drag none 1 40 360
 hotspot.close            test_hotspot_close
+hotspot.close.xft_dpi_192  XRESOURCES='Xft.dpi: 192' test_hotspot_close 2
 hotspot.release_outside  test_hotspot_release_outside
 alt_f4.nowm              test_alt_f4 none
 alt_f4.openbox           test_alt_f4 openbox
@@ -108,6 +110,7 @@ test_click_through() {
 
 # A left press on the skin, the close disc's rim outside the hotspot included,
 # moves the window with the pointer until the release; a right press does not.
+# X, Y and the drag are in screen pixels, whatever the desktop's scale.
 test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) from (X, Y)
   local x0 y0
   start_x
@@ -127,11 +130,15 @@ test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) fr
   fi
 }
 
-# A press and release at (358, 80), inside the close hotspot, ends the program with 0.
-test_hotspot_close() {
+# A press and release at (358, 80), inside the close hotspot, ends the program
+# with 0; at a desktop scale SCALE, on the first device pixel of that logical
+# pixel (Qt rounds a pointer position to the nearest logical pixel when it
+# picks the widget under it, so the pixel's right half already counts as 359).
+test_hotspot_close() { # [SCALE]
+  local scale=${1:-1}
   start_x
   start_plinvor
-  click_at 358 80
+  click_at "$(scaled 358 "$scale")" "$(scaled 80 "$scale")"
   wait_exit 5
   ((EXIT_CODE == 0)) || fail "closing by the hotspot gave exit code $EXIT_CODE"
 }
@@ -205,7 +212,7 @@ test_scaled() { # SCALE [NAME=VALUE...]
   wait_for 5 "the window beneath to be mapped" window_named 'Event Tester'
   xdotool windowraise "$WIN"
   sleep 0.2
-  px=$(scaled 180.5 "$scale") py=$(scaled 163.5 "$scale")
+  px=$(middle 180 "$scale") py=$(middle 163 "$scale")
   xdotool mousemove --sync $((WX + px)) $((WY + py)) click 1
   wait_for 3 "the press at window pixel ($px, $py) to reach the window beneath" \
     grep -q "root:($((WX + px)),$((WY + py)))" "$log"

@@ -218,6 +218,8 @@ check_scaled_see_through() {
 }
 # scaled N SCALE: N logical pixels in device pixels, rounded.
 scaled() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+# middle N SCALE: the device pixel at the middle of logical pixel N.
+middle() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", int((n + 0.5) * s) }'; }
 
 # Mouse actions at window-relative points.
 click_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
