@@ -13,7 +13,6 @@
 #include "shell/crash_reporter.h"
 #include "shell/display_connection.h"
 #include "shell/program_body.h"
-#include "shell/scaling.h"
 #include "shell/startup_preload.h"
 #include "shell/termination_signals.h"
 #include "shell/translation.h"
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
     plinvor::CrashReporter reporter(PLINVOR_VERSION);
     code = plinvor::RunProgramBody([&] {
       plinvor::TerminationSignals::Install();
-      plinvor::PinPixelScale();
       plinvor::LireSeparateurs();
       plinvor::StartupPreload preload;
       plinvor::LoadTranslation();  // before the first text: a failed start speaks it too

@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRegion>
 
 #include "converter/conversion.h"
 #include "converter/cycle.h"
@@ -37,13 +38,18 @@ class TForm1 : public TForm, public Ui::TForm1 {
   QColor TransparentColorValue() const { return keyColour_; }
   void setTransparentColorValue(const QColor& colour);
 
-  // Takes the window's shape again from what it paints now. On X11 the shape
-  // is the window's own (X SHAPE). On Wayland, where a shape only says where
-  // input goes, the window is translucent and each component is masked so
-  // that none paints a key-coloured pixel: the compositor shows what lies
-  // beneath. Done whenever the window shows, and after a change of size,
-  // palette or style.
+  // Takes the window's shape again from what it paints now, device pixel by
+  // device pixel at the desktop's scale. On X11 the shape is the window's own
+  // (X SHAPE, in device pixels). On Wayland, where a shape only says where
+  // input goes, the window is translucent, the skin's key colour is
+  // transparent and each component is masked so that none paints a
+  // key-coloured pixel: the compositor shows what lies beneath. Done whenever
+  // the window shows, and after a change of size, palette, style or screen.
   void UpdateShape();
+  // The shape in the window's device pixels (the window's scale times its
+  // logical size): what shows of it, to the pixel. mask() is the same in
+  // logical pixels, each logical pixel that shows in part counted whole.
+  const QRegion& DeviceShape() const { return deviceShape_; }
 
   // True while the window follows the pointer by our own moves (no window
   // manager took the move over).
@@ -92,9 +98,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
   // The wrapper of an amount field, by its Tag (0, 1, 2: the only fields
   // whose key events are bound to the handlers).
   plinvor::ChampEdit& Champ(const TEdit& sender);
+  // Gives the skin the picture drawn for the window's scale (1x, 2x, 3x).
+  void TakeSkinForScale();
 
   bool transparentColor_ = false;
   QColor keyColour_{255, 0, 0};
+  QRegion deviceShape_;
+  int skinScale_ = 1;  // the form description's picture is the 1x one
   bool moving_ = false;
   QPoint grip_;  // the pointer's offset from the window's top-left corner
 

@@ -1,9 +1,21 @@
 #include "shell/form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "shell/application.h"
+
+QPoint PlaceInside(const QRect& frame, const QRect& area) {
+  const auto axis = [](int at, int size, int first, int length) {
+    return std::max(first, std::min(at, first + length - size));
+  };
+  return {axis(frame.x(), frame.width(), area.x(), area.width()),
+          axis(frame.y(), frame.height(), area.y(), area.height())};
+}
 
 TForm::TForm(QWidget* parent) : QWidget(parent) { setWindowFlags(Qt::Window); }
 
@@ -17,6 +29,16 @@ void TForm::Loaded() {
 void TForm::showEvent(QShowEvent* e) {
   if (!shown_) {
     shown_ = true;
+    // The stored place was chosen for a screen of 1024 x 768 or more; on a
+    // smaller one (or one scaled to 200 %) the window would open partly
+    // outside it, its close disc out of reach.
+    const QRect frame = frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen) screen = this->screen();
+    if (screen) {
+      const QPoint inside = PlaceInside(frame, screen->availableGeometry());
+      if (inside != frame.topLeft()) move(inside);
+    }
     if (!focusWidget()) {
       // The first control of the tab order that takes the focus.
       for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {

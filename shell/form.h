@@ -1,7 +1,8 @@
 // TForm: a top-level window of our class library.
 //
 // - Left, Top: where the window first shows (the window system does not
-//   place it, nothing centres it).
+//   place it, nothing centres it), unless part of it would then lie outside
+//   the screen's available area: it then opens just inside that area.
 // - Its size is the one its description gives; it cannot be resized or
 //   maximised (minimum = maximum is what tells window managers so).
 // - Caption: the form's own text (its accessible name). What the window
@@ -15,7 +16,16 @@
 //   had it.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
+
+// Where a window whose frame is `frame` opens on a screen whose available
+// area is `area`: where it is when it lies wholly inside; otherwise moved
+// along each axis just far enough to come inside (to the area's left or top
+// edge when it is larger than the area). Example: a 361 x 328 window at
+// (465, 178) on an 800 x 600 screen opens at (439, 178).
+QPoint PlaceInside(const QRect& frame, const QRect& area);
 
 class TForm : public QWidget {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -40,20 +41,28 @@ class HintWindow : public QLabel {
   }
 };
 
-// Below the pointer, kept on the pointer's screen.
-QPoint HintPosition(QSize size) {
-  const QPoint pointer = QCursor::pos();
-  QPoint at = pointer + QPoint(0, kBelowPointer);
-  if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-    const QRect area = screen->geometry();
-    if (at.x() + size.width() > area.right() + 1) at.setX(area.right() + 1 - size.width());
-    if (at.x() < area.left()) at.setX(area.left());
-    if (at.y() + size.height() > area.bottom() + 1) at.setY(pointer.y() - size.height());
-  }
-  return at;
+// The area that the hint must stay in, in Qt's global coordinates. On
+// Wayland those are not the output's: a window cannot know where the
+// compositor shows it, and the hint, a popup placed relative to the window,
+// is cut where it passes the output's edge (weston does not move popups back
+// on). The window is what the user sees, so the hint stays within it there.
+QRect HintArea(const QWidget& control, QPoint pointer) {
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return control.window()->frameGeometry();
+  const QScreen* screen = QGuiApplication::screenAt(pointer);
+  if (!screen) screen = control.screen();
+  return screen ? screen->geometry() : QRect();
 }
 
 }  // namespace
+
+QPoint HintPlace(QPoint pointer, QSize size, const QRect& area) {
+  QPoint at = pointer + QPoint(0, kBelowPointer);
+  if (area.isEmpty()) return at;
+  if (at.x() + size.width() > area.right() + 1) at.setX(area.right() + 1 - size.width());
+  if (at.x() < area.left()) at.setX(area.left());
+  if (at.y() + size.height() > area.bottom() + 1) at.setY(pointer.y() - size.height());
+  return at;
+}
 
 HintController::HintController(int pauseMs, int hidePauseMs) {
   pause_.setSingleShot(true);
@@ -99,7 +108,8 @@ void HintController::Show() {
   if (!window_) window_ = std::make_unique<HintWindow>();
   window_->setText(control_->toolTip());
   window_->adjustSize();
-  window_->move(HintPosition(window_->size()));
+  const QPoint pointer = QCursor::pos();
+  window_->move(HintPlace(pointer, window_->size(), HintArea(*control_, pointer)));
   window_->show();
   state_ = State::Showing;
   hidePause_.start();

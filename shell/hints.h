@@ -1,6 +1,6 @@
 // The application's hints: the tooltip of a control (its toolTip text) shows
 // once the pointer has been on the control for the hint pause and the
-// program is the active application, below the pointer. It hides after the
+// program is the active application, below the pointer (see HintPlace). It hides after the
 // hide pause, when the pointer leaves the control, or on any key or mouse
 // button. A hint that has hidden by time-out does not show again until the
 // pointer has left the control and come back; one cancelled by a key or a
@@ -19,6 +19,11 @@
 #include <QWidget>
 
 namespace plinvor {
+
+// Where a hint of the given size shows for the pointer at `pointer`: below
+// it, moved left to stay within `area` and above the pointer when there is no
+// room below (the pointer's screen on X11; on Wayland, the window itself).
+QPoint HintPlace(QPoint pointer, QSize size, const QRect& area);
 
 class HintController : public QObject {
   Q_OBJECT

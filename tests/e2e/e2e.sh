@@ -22,13 +22,20 @@ drag.nowm                test_drag none 1 20 180
 drag.openbox             test_drag openbox 1 20 180
 drag.close_rim           test_drag none 1 359 80
 drag.right_button        test_drag none 3 20 180
+drag.xft_dpi_192         XRESOURCES='Xft.dpi: 192' test_drag none 1 40 360
 hotspot.close            test_hotspot_close
+hotspot.close.xft_dpi_192  XRESOURCES='Xft.dpi: 192' test_hotspot_close 2
 hotspot.release_outside  test_hotspot_release_outside
 alt_f4.nowm              test_alt_f4 none
 alt_f4.openbox           test_alt_f4 openbox
 screenshot.plain         test_screenshot
-screenshot.scale_factor  test_screenshot QT_SCALE_FACTOR=2
-screenshot.xft_dpi       XRESOURCES='Xft.dpi: 192' test_screenshot
+scaled.xft_dpi_192       XRESOURCES='Xft.dpi: 192' test_scaled 2
+scaled.xft_dpi_288       SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3
+scaled.factor_1.25       test_scaled 1.25 QT_SCALE_FACTOR=1.25
+scaled.factor_1.5        test_scaled 1.5 QT_SCALE_FACTOR=1.5
+scaled.factor_1.75       test_scaled 1.75 QT_SCALE_FACTOR=1.75
+small_screen.800x600     SCREEN=800x600 test_small_screen
+small_screen.portrait    SCREEN=768x1024 test_small_screen
 huge_paste               test_huge_paste
 accessibility.en_US      test_accessibility en en_US.UTF-8
 accessibility.fr_FR      test_accessibility fr fr_FR.UTF-8
@@ -154,6 +161,7 @@ test_click_through() {
 
 # A left press on the skin, the close disc's rim outside the hotspot included,
 # moves the window with the pointer until the release; a right press does not.
+# X, Y and the drag are in screen pixels, whatever the desktop's scale.
 test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) from (X, Y)
   local x0 y0
   start_x
@@ -173,11 +181,15 @@ test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) fr
   fi
 }
 
-# A press and release at (358, 80), inside the close hotspot, ends the program with 0.
-test_hotspot_close() {
+# A press and release at (358, 80), inside the close hotspot, ends the program
+# with 0; at a desktop scale SCALE, on the first device pixel of that logical
+# pixel (Qt rounds a pointer position to the nearest logical pixel when it
+# picks the widget under it, so the pixel's right half already counts as 359).
+test_hotspot_close() { # [SCALE]
+  local scale=${1:-1}
   start_x
   start_plinvor
-  click_at 358 80
+  click_at "$(scaled 358 "$scale")" "$(scaled 80 "$scale")"
   wait_exit 5
   ((EXIT_CODE == 0)) || fail "closing by the hotspot gave exit code $EXIT_CODE"
 }
@@ -223,6 +235,59 @@ test_screenshot() {
   convert "$ARTIFACTS/screen.png" -crop "${WIN_W}x$WIN_H+$WX+$WY" +repage "$window"
   check_see_through "$window"
 }
+# At a desktop scale (Xft.dpi or QT_SCALE_FACTOR) the window is its logical
+# size times the scale, wholly on the screen, it looks as check_scaled_see_through
+# says, and a press on a key-coloured pixel reaches the window beneath. The arguments after SCALE go to the program's
+# environment. (A screen whose size the scale does not divide is one logical
+# pixel wider than its device pixels, as Qt rounds it: the 3x case runs on
+# 1440x1080.)
+test_scaled() { # SCALE [NAME=VALUE...]
+  local scale=$1 log=$ARTIFACTS/beneath.log w h px py
+  shift
+  w=$(scaled "$WIN_W" "$scale") h=$(scaled "$WIN_H" "$scale")
+  start_x
+  start_plinvor "$@"
+  window_geometry
+  [[ "${WW}x$WH" == "${w}x$h" ]] || fail "at scale $scale the window is ${WW}x$WH, expected ${w}x$h"
+  on_screen || fail "at scale $scale the window at $WX,$WY ${WW}x$WH is not wholly on the ${SCREEN:-1280x1024} screen"
+  xdotool mousemove 0 0 # the pointer off the window, and no hint
+  sleep 0.3
+  screenshot screen
+  convert "$ARTIFACTS/screen.png" -crop "${WW}x$WH+$WX+$WY" +repage "$ARTIFACTS/window.png"
+  check_scaled_see_through "$ARTIFACTS/window.png" "$scale"
+  # A window beneath (mapped over it, then Plinvor raised over that: there
+  # is no window manager), and a press in the gap between the first two
+  # frames, at the middle of its logical pixel.
+  xev -geometry "${WW}x$WH+$WX+$WY" -event button >"$log" 2>&1 &
+  started+=($!)
+  wait_for 5 "the window beneath to be mapped" window_named 'Event Tester'
+  xdotool windowraise "$WIN"
+  sleep 0.2
+  px=$(middle 180 "$scale") py=$(middle 163 "$scale")
+  xdotool mousemove --sync $((WX + px)) $((WY + py)) click 1
+  wait_for 3 "the press at window pixel ($px, $py) to reach the window beneath" \
+    grep -q "root:($((WX + px)),$((WY + py)))" "$log"
+}
+on_screen() {
+  local sw=${SCREEN:-1280x1024}
+  ((WX >= 0 && WY >= 0 && WX + WW <= ${sw%x*} && WY + WH <= ${sw#*x}))
+}
+
+# On a screen too small for the stored place (465, 178), the window opens
+# just inside it, its close disc on the screen and working.
+test_small_screen() {
+  local sw=${SCREEN%x*} sh=${SCREEN#*x}
+  start_x
+  start_plinvor
+  on_screen || fail "on a ${SCREEN} screen the window is at $WX,$WY ${WW}x$WH"
+  local want_x=$((WIN_X + WIN_W > sw ? sw - WIN_W : WIN_X)) want_y=$((WIN_Y + WIN_H > sh ? sh - WIN_H : WIN_Y))
+  window_at "$want_x" "$want_y" || fail "on a ${SCREEN} screen the window is at $WX,$WY, expected $want_x,$want_y"
+  [[ $(pixel $((WX + 342)) $((WY + 69))) == '#FFFFFF' ]] || fail "the close disc's face is not on the screen"
+  click_at 358 80
+  wait_exit 5
+  ((EXIT_CODE == 0)) || fail "closing by the hotspot gave exit code $EXIT_CODE"
+}
+
 # 10 MB on the clipboard: Ctrl+V, Ctrl+V held down (auto-repeat), and the
 # same text as the X selection pasted with the middle button, into the CFP
 # field that holds 12: each is refused whole, the field still shows 12 and

@@ -81,10 +81,11 @@ wait_for() {
   done
 }
 
-# start_x: the X server, with the desktop colour on its root window and the
-# pointer out of the way; the programs started afterwards end before it.
+# start_x: the X server (a screen of SCREEN pixels, 1280x1024 unless set),
+# with the desktop colour on its root window and the pointer out of the way;
+# the programs started afterwards end before it.
 start_x() {
-  start_virtual_x 1280x1024x24 "$ARTIFACTS/xvfb.log" -nolisten tcp -noreset ||
+  start_virtual_x "${SCREEN:-1280x1024}x24" "$ARTIFACTS/xvfb.log" -nolisten tcp -noreset ||
     fail "the X server did not start (see $ARTIFACTS/xvfb.log)"
   xsetroot -solid "$DESKTOP"
   [[ -z ${XRESOURCES:-} ]] || xrdb -nocpp -merge <<<"$XRESOURCES"
@@ -132,7 +133,8 @@ find_window() {
 painted() {
   window_geometry || return 1
   SEEN="the desktop colour there, window at $WX,$WY"
-  [[ $(pixel $((WX + PAINT_PROBE_X)) $((WY + PAINT_PROBE_Y))) != "$DESKTOP" ]]
+  # The same point of the skin at any scale.
+  [[ $(pixel $((WX + PAINT_PROBE_X * WW / WIN_W)) $((WY + PAINT_PROBE_Y * WH / WIN_H))) != "$DESKTOP" ]]
 }
 
 # window_geometry: reads the window's place on the screen and its size into WX WY WW WH.
@@ -185,6 +187,41 @@ check_see_through() {
     fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
 }
 white_places() { convert "$1" txt:- | grep -i '#FFFFFF' | head -n 5 | cut -d: -f1 | tr '\n' ' '; }
+# check_scaled_see_through WINDOW_PNG SCALE: the window's device pixels at a
+# desktop scale. No pixel is pure red; the desktop shows wherever the skin is
+# key-coloured and the skin wherever it is not, one device pixel along the
+# outline left out (the scaled drawings follow a curve a pixel either way).
+check_scaled_see_through() {
+  local window=$1 scale=$2 ww wh
+  read -r ww wh < <(identify -format '%w %h\n' "$window")
+  where '#FF0000' "$window" "$TMP/red.png"
+  (($(white_count "$TMP/red.png") == 0)) ||
+    fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
+  # The 1x skin's key colour, enlarged to the window's device pixels, and its
+  # opaque rest, each without its outermost device pixel (two at a fractional
+  # scale, where the drawing is the next larger one scaled down and a logical
+  # pixel's edge falls inside a device pixel).
+  local margin=1
+  [[ $scale == *.* ]] && margin=2
+  convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
+  where '#FF0000' "$TMP/skin.png" "$TMP/key1x.png"
+  convert "$TMP/key1x.png" -sample "${ww}x$wh!" -virtual-pixel Black -morphology Erode "Square:$margin" "$TMP/key.png"
+  convert "$TMP/key1x.png" -negate -sample "${ww}x$wh!" -virtual-pixel Black \
+    -morphology Erode "Square:$margin" "$TMP/art.png"
+  where "$DESKTOP" "$window" "$TMP/desktop.png"
+  convert "$TMP/key.png" \( "$TMP/desktop.png" -negate \) -compose multiply -composite "$TMP/hidden.png"
+  (($(white_count "$TMP/hidden.png") == 0)) ||
+    fail "$(white_count "$TMP/hidden.png") key-coloured pixels do not show the desktop, e.g." \
+         "$(white_places "$TMP/hidden.png")"
+  convert "$TMP/art.png" "$TMP/desktop.png" -compose multiply -composite "$TMP/missing.png"
+  (($(white_count "$TMP/missing.png") == 0)) ||
+    fail "$(white_count "$TMP/missing.png") pixels of the skin show the desktop, e.g." \
+         "$(white_places "$TMP/missing.png")"
+}
+# scaled N SCALE: N logical pixels in device pixels, rounded.
+scaled() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+# middle N SCALE: the device pixel at the middle of logical pixel N.
+middle() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", int((n + 0.5) * s) }'; }
 
 # Mouse actions at window-relative points.
 click_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }

@@ -47,7 +47,7 @@ test_contents() {
   done
   got=$(dpkg-deb -f "$DEB" Depends)
   echo "Depends: $got"
-  for want in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libdw1 libfontconfig1 libstdc++6; do
+  for want in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libdw1 libfontconfig1 libxcb-shape0 libstdc++6; do
     # Package names compared as they are ("libstdc++6" is no pattern).
     tr ',' '\n' <<<"$got" | sed 's/^ *//; s/ .*//' | grep -qxF "$want" || fail "Depends «$got» lacks $want"
   done

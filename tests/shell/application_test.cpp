@@ -1,10 +1,9 @@
 // The application object: its title and error text, the separators on a
-// locale change, the pixel scale, and the ways the program ends.
+// locale change, and the ways the program ends.
 #include <csignal>
 
 #include <gtest/gtest.h>
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -12,7 +11,6 @@
 #include "shell/application.h"
 #include "shell/application_texts.h"
 #include "shell/calc.h"
-#include "tests/shell/form_description.h"
 
 namespace {
 
@@ -70,16 +68,6 @@ TEST(Application, ReadsTheSeparatorsAgainOnALocaleChange) {
   qputenv("LC_ALL", saved);
   EXPECT_EQ(plinvor::SeparateurDecimal, ",");
   EXPECT_EQ(plinvor::SeparateurMilliers, "\u202F");
-}
-
-// The test runs with QT_SCALE_FACTOR=2 and QT_SCREEN_SCALE_FACTORS=3 set.
-TEST(Application, PixelsAreNotScaledWhateverTheEnvironmentSays) {
-  TForm1 form;
-  form.show();
-  EXPECT_EQ(form.devicePixelRatio(), 1.0);
-  EXPECT_EQ(form.screen()->devicePixelRatio(), 1.0);
-  EXPECT_EQ(form.grab().size(), FormDescription::Rect("Form1").size());
-  EXPECT_EQ(QFontInfo(form.edcfp->font()).pixelSize(), -FormDescription::Number("edcfp", "FontHeight"));
 }
 
 TEST(Application, ClosingTheMainFormEndsTheLoopWithZero) {

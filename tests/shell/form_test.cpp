@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "shell/application.h"
+#include "shell/form.h"
 #include "shell/translation.h"
 #include "tests/shell/form_description.h"
 #include "tests/shell/window_fixture.h"
@@ -280,5 +281,33 @@ TEST_F(WindowTest, RightAndMiddleDragsDoNotMoveTheWindow) {
   }
   EXPECT_EQ(form->pos(), stored.topLeft());
 }
+
+// Where the window opens: at its stored place when the screen's available
+// area holds it whole, else just inside that area.
+struct PlaceCase {
+  const char* screen;
+  QRect area;
+  QPoint expected;
+};
+
+class PlaceInsideTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceInsideTest, KeepsTheStoredPlaceOrComesJustInside) {
+  EXPECT_EQ(PlaceInside(stored, GetParam().area), GetParam().expected) << GetParam().screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlaceInsideTest,
+    testing::Values(PlaceCase{"1280 x 1024", {0, 0, 1280, 1024}, {465, 178}},
+                    PlaceCase{"826 x 506, just large enough", {0, 0, 826, 506}, {465, 178}},
+                    PlaceCase{"800 x 600", {0, 0, 800, 600}, {439, 178}},
+                    PlaceCase{"768 x 1024, portrait", {0, 0, 768, 1024}, {407, 178}},
+                    PlaceCase{"1280 x 1024 at 200 % (640 x 512)", {0, 0, 640, 512}, {279, 178}},
+                    PlaceCase{"1920 x 1080 at 300 % (640 x 360)", {0, 0, 640, 360}, {279, 32}},
+                    PlaceCase{"a 32-pixel panel on the left", {32, 0, 992, 768}, {465, 178}},
+                    PlaceCase{"a panel at the top, 800 x 500 below it", {0, 100, 800, 500}, {439, 178}},
+                    PlaceCase{"a second screen left of the first", {-1024, 0, 1024, 768}, {-361, 178}},
+                    PlaceCase{"smaller than the window", {0, 0, 300, 200}, {0, 0}}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

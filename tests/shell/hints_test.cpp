@@ -79,4 +79,26 @@ TEST_F(HintTest, LeavingBeforeThePauseShowsNothing) {
   EXPECT_FALSE(WaitFor(true, 1000));
 }
 
+// Where the hint shows: below the pointer, kept inside the area (the screen
+// on X11, the window on Wayland).
+struct PlaceCase {
+  const char* what;
+  QPoint pointer;
+  QPoint expected;
+};
+
+TEST(HintPlace, BelowThePointerKeptInsideTheArea) {
+  const QRect area(100, 50, 361, 328);  // a window at (100, 50)
+  const QSize hint(50, 20);
+  const PlaceCase cases[] = {
+      {"room below and to the right", {200, 100}, {200, 120}},
+      {"on the close disc at the right edge", {440, 130}, {411, 150}},
+      {"at the left edge", {100, 130}, {100, 150}},
+      {"near the bottom: above the pointer", {200, 370}, {200, 350}},
+      {"in the bottom-right corner", {455, 370}, {411, 350}},
+  };
+  for (const PlaceCase& c : cases) EXPECT_EQ(plinvor::HintPlace(c.pointer, hint, area), c.expected) << c.what;
+  EXPECT_EQ(plinvor::HintPlace({440, 130}, hint, QRect()), QPoint(440, 150)) << "no area known";
+}
+
 }  // namespace

@@ -19,7 +19,6 @@
 #include "converter/montant.h"
 #include "shell/application.h"
 #include "shell/calc.h"
-#include "shell/scaling.h"
 #include "tests/shell/peak_memory.h"
 
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
@@ -108,7 +107,6 @@ BENCHMARK(BM_CtrlVToNextKey)->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-  plinvor::PinPixelScale();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -10,7 +10,7 @@ if(NOT status EQUAL 0)
 endif()
 
 set(differ "")
-foreach(name skin.bmp plinvor.ico plinvor.png plinvor-48.png plinvor-128.png)
+foreach(name skin.bmp skin@2x.bmp skin@3x.bmp plinvor.ico plinvor.png plinvor-48.png plinvor-128.png)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${ASSETS}/${name}
                   RESULT_VARIABLE same)
   if(NOT same EQUAL 0)

@@ -417,6 +417,121 @@ TEST(SkinLabels, InkStaysInsideItsTextBoxAndFillsIt) {
   }
 }
 
+// ------------------------------------------------- the skin at 2x and 3x
+
+// A skin picture drawn for a screen at an integer scale: the same format,
+// each side scale times longer.
+class ScaledSkin {
+ public:
+  explicit ScaledSkin(int scale)
+      : scale_(scale),
+        bytes_(ReadFile((std::string(ASSETS_DIR) + "/skin@" + std::to_string(scale) + "x.bmp").c_str())) {}
+  int Scale() const { return scale_; }
+  int Width() const { return kWidth * scale_; }
+  int Height() const { return kHeight * scale_; }
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  Rgb At(int x, int y) const {
+    const std::size_t stride = (Width() * 3 + 3) / 4 * 4;
+    const std::size_t o = 54 + (Height() - 1 - y) * stride + x * 3;
+    return {bytes_.at(o + 2), bytes_.at(o + 1), bytes_.at(o)};
+  }
+  bool Key(int x, int y) const { return At(x, y) == kKey; }
+  // The device pixel at the middle of 1x pixel (x, y).
+  Rgb AtMiddleOf(int x, int y) const { return At(x * scale_ + scale_ / 2, y * scale_ + scale_ / 2); }
+
+ private:
+  int scale_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+class ScaledSkinTest : public testing::TestWithParam<int> {
+ protected:
+  static const ScaledSkin& Skin(int scale) {
+    static const ScaledSkin skins[] = {ScaledSkin(2), ScaledSkin(3)};
+    return skins[scale - 2];
+  }
+  const ScaledSkin& skin = Skin(GetParam());
+  const int n = GetParam();
+};
+
+TEST_P(ScaledSkinTest, IsABottomUp24BitBitmapScaleTimesTheSize) {
+  const auto& d = skin.bytes();
+  const std::uint32_t stride = (skin.Width() * 3 + 3) / 4 * 4, image = stride * skin.Height();
+  ASSERT_EQ(d.size(), 54u + image);
+  const Field fields[] = {
+      {"signature", 0, 2, 'B' | 'M' << 8},
+      {"file size", 2, 4, 54 + image},
+      {"pixel data offset (no palette)", 10, 4, 54},
+      {"info header size", 14, 4, 40},
+      {"width", 18, 4, static_cast<std::uint32_t>(kWidth * n)},
+      {"height, positive: bottom-up", 22, 4, static_cast<std::uint32_t>(kHeight * n)},
+      {"bits per pixel", 28, 2, 24},
+      {"compression: none", 30, 4, 0},
+      {"image size", 34, 4, image},
+  };
+  for (const Field& f : fields) EXPECT_EQ(Le(d, f.offset, f.bytes), f.expected) << f.name;
+}
+
+// Every device pixel is key-coloured exactly where the 1x picture is, scaled,
+// except along the outline, where it may follow the curve one device pixel
+// either way: then a neighbouring device pixel is on its side in the 1x
+// picture scaled.
+TEST_P(ScaledSkinTest, TheOutlineIsThe1xOutlineScaledToWithinOneDevicePixel) {
+  const auto key1x = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= skin.Width() || y >= skin.Height() || Skin::Get().Key(x / n, y / n);
+  };
+  int key = 0, differ = 0, far = 0;
+  for (int y = 0; y < skin.Height(); ++y) {
+    for (int x = 0; x < skin.Width(); ++x) {
+      const bool k = skin.Key(x, y);
+      key += k;
+      if (k == key1x(x, y)) continue;
+      ++differ;
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near = near || key1x(x + dx, y + dy) == k;
+      if (!near && ++far <= 5) ADD_FAILURE() << "device pixel (" << x << ", " << y << ") is off the outline";
+    }
+  }
+  EXPECT_EQ(far, 0);
+  EXPECT_GT(differ, 0) << "the curves are drawn at the finer resolution, not as enlarged pixels";
+  EXPECT_NEAR(key, 37777.0 * n * n, 37777.0 * n * n * 0.02);
+}
+
+TEST_P(ScaledSkinTest, NoOtherPixelHasARedTint) {
+  int tinted = 0;
+  for (int y = 0; y < skin.Height(); ++y) {
+    for (int x = 0; x < skin.Width(); ++x) {
+      const Rgb c = skin.At(x, y);
+      if (c != kKey && c.r > std::max(c.g, c.b) + 1 && ++tinted <= 5)
+        ADD_FAILURE() << "red-tinted " << c << " at (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_EQ(tinted, 0);
+}
+
+TEST_P(ScaledSkinTest, TheFramesWhiteInsidesAreWhiteToTheirScaledEdges) {
+  for (const Box& white : {Box{78, 127, 281, 156}, Box{78, 171, 281, 200}, Box{78, 216, 281, 245}}) {
+    int notWhite = 0;
+    for (int y = white.top * n; y < (white.bottom + 1) * n; ++y)
+      for (int x = white.left * n; x < (white.right + 1) * n; ++x) notWhite += skin.At(x, y) != kWhite;
+    EXPECT_EQ(notWhite, 0) << "frame white at y " << white.top;
+    const int midY = (white.top + white.bottom) / 2 * n;
+    EXPECT_NE(skin.At(white.left * n - 1, midY), kWhite);
+    EXPECT_NE(skin.At((white.right + 1) * n, midY), kWhite);
+  }
+}
+
+TEST_P(ScaledSkinTest, StatedColoursAndKeyPointsHoldAtTheMiddleOfTheirPixels) {
+  for (const Swatch& s : kSwatches) EXPECT_EQ(skin.AtMiddleOf(s.x, s.y), s.colour) << s.what;
+  for (const Point& p : kEnclosed) EXPECT_EQ(skin.AtMiddleOf(p.x, p.y), kKey) << p.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledSkinTest, testing::Values(2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "x";
+                         });
+
 // ------------------------------------------------------------------ the icon
 
 TEST(Icon, IsOne32x32SixteenColourImageWithItsMask) {

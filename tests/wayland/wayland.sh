@@ -19,6 +19,11 @@ convert        test_convert
 paste          test_paste
 drag           test_drag
 click_through  test_click_through
+hint.right_edge  test_hint_at_the_right_edge
+look.scale2    test_look_scaled 2
+look.scale3    test_look_scaled 3
+click_through.scale2  SCALE=2 test_click_through
+click_through.scale3  SCALE=3 test_click_through
 close.hotspot  test_close_under_load hotspot
 close.sigterm  test_close_under_load sigterm
 no_display     test_no_display
@@ -29,13 +34,27 @@ list_cases_if_asked "$@"
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/../e2e/lib.sh"
 
-# weston's output, at the top-left corner of the X screen.
-readonly OUT_W=1024 OUT_H=768
+# weston's output, at the top-left corner of the X screen, in logical pixels;
+# its scale is SCALE (1 unless set), and so many X pixels make one of them.
+readonly OUT_W=1024 OUT_H=768 S=${SCALE:-1}
 
 # start_weston: the X server, then weston on it, with the desktop colour as
 # its background and no panel, animation or screen lock.
 start_weston() {
-  start_x
+  SCREEN=$((OUT_W * S))x$((OUT_H * S)) start_x
+  write_weston_ini
+  weston --config="$TMP/weston.ini" --backend=x11-backend.so --debug --socket=plinvor-test \
+    --width=$OUT_W --height=$OUT_H --scale="$S" >"$ARTIFACTS/weston.log" 2>&1 &
+  started+=($!)
+  export WAYLAND_DISPLAY=plinvor-test
+  wait_for 15 "weston to paint its background" weston_ready
+  # The backend takes relative motion: the pointer enters through 0,0.
+  xdotool mousemove 0 0 && sleep 0.1 && xdotool mousemove 5 5
+}
+weston_ready() {
+  [[ -S $XDG_RUNTIME_DIR/plinvor-test ]] && [[ $(pixel 900 700) == "$DESKTOP" ]]
+}
+write_weston_ini() {
   cat >"$TMP/weston.ini" <<EOF
 [core]
 idle-time=0
@@ -50,17 +69,33 @@ focus-animation=none
 [input-method]
 path=
 EOF
-  weston --config="$TMP/weston.ini" --backend=x11-backend.so --debug --socket=plinvor-test \
-    --width=$OUT_W --height=$OUT_H >"$ARTIFACTS/weston.log" 2>&1 &
+}
+
+# start_weston_headless SCALE: weston with no X server at all, one output of
+# OUT_W x OUT_H logical pixels at SCALE, seen through its own screenshots.
+start_weston_headless() {
+  write_weston_ini
+  weston --config="$TMP/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+    --socket=plinvor-test --width=$OUT_W --height=$OUT_H --scale="$1" >"$ARTIFACTS/weston.log" 2>&1 &
   started+=($!)
   export WAYLAND_DISPLAY=plinvor-test
-  wait_for 15 "weston to paint its background" weston_ready
-  # The backend takes relative motion: the pointer enters through 0,0.
-  xdotool mousemove 0 0 && sleep 0.1 && xdotool mousemove 5 5
+  mkdir -p "$TMP/shots"
+  wait_for 15 "weston to paint its background" shot_pixel_is "$DESKTOP" $((OUT_W * $1 - 10)) $((OUT_H * $1 - 10))
 }
-weston_ready() {
-  [[ -S $XDG_RUNTIME_DIR/plinvor-test ]] && [[ $(pixel 900 700) == "$DESKTOP" ]]
+# compositor_shot OUT: what weston's output shows, in its device pixels.
+compositor_shot() {
+  rm -f "$TMP"/shots/*.png
+  (cd "$TMP/shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+  mv "$TMP"/shots/wayland-screenshot-*.png "$1" 2>/dev/null
 }
+shot_pixel_is() { # COLOUR X Y (device pixels of the output)
+  compositor_shot "$TMP/shot.png" || return 1
+  local seen
+  seen=$(convert "$TMP/shot.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+  SEEN="$seen at $2,$3"
+  [[ $seen == "$1" ]]
+}
+shot_pixel_is_not() { ! shot_pixel_is "$@"; }
 
 # scene_view PID ROLE: the place of that client's view of ROLE in weston's
 # scene graph, as "X Y W H", or nothing.
@@ -91,13 +126,14 @@ wayland_window() {
 painted_at() {
   wayland_window || return 1
   SEEN="the desktop colour there, window at $WX,$WY"
-  [[ $(pixel $((WX + PAINT_PROBE_X)) $((WY + PAINT_PROBE_Y))) != "$DESKTOP" ]]
+  [[ $(pixel $(((WX + PAINT_PROBE_X) * S)) $(((WY + PAINT_PROBE_Y) * S))) != "$DESKTOP" ]]
 }
 
 # window_shot NAME: the window's pixels as the compositor shows them.
 window_shot() {
   import -silent -window root "$ARTIFACTS/$1-screen.png"
-  convert "$ARTIFACTS/$1-screen.png" -crop "${WIN_W}x$WIN_H+$WX+$WY" +repage "$ARTIFACTS/$1.png"
+  convert "$ARTIFACTS/$1-screen.png" -crop "$((WIN_W * S))x$((WIN_H * S))+$((WX * S))+$((WY * S))" +repage \
+    "$ARTIFACTS/$1.png"
 }
 
 # The program runs on Qt's wayland plugin (a native xdg_toplevel of its own
@@ -120,6 +156,30 @@ test_look() {
   # And the skin itself is there: the logo panel is not see-through.
   [[ $(pixel $((WX + PAINT_PROBE_X)) $((WY + PAINT_PROBE_Y))) != "$DESKTOP" ]] ||
     fail "the logo panel shows the background"
+}
+
+# At an output scale of 2 or 3 (weston headless) the window keeps its logical
+# size and is drawn whole at the scale: no red pixel, the background at every
+# key-coloured pixel of the skin, the skin everywhere else (see
+# check_scaled_see_through).
+test_look_scaled() { # SCALE
+  local scale=$1
+  start_weston_headless "$scale"
+  env -u DISPLAY -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$PLINVOR" \
+    >"$ARTIFACTS/plinvor.log" 2>&1 &
+  PLINVOR_PID=$!
+  started+=("$PLINVOR_PID")
+  wait_for 15 "Plinvor's xdg_toplevel in weston's scene graph" wayland_window
+  ((WW == WIN_W && WH == WIN_H)) || fail "at scale $scale the window is ${WW}x$WH, expected ${WIN_W}x$WIN_H"
+  ((WX >= 0 && WY >= 0 && WX + WW <= OUT_W && WY + WH <= OUT_H)) ||
+    fail "weston placed the window at $WX,$WY, not wholly on its output"
+  wait_for 10 "Plinvor's window to paint" \
+    shot_pixel_is_not "$DESKTOP" $(((WX + PAINT_PROBE_X) * scale)) $(((WY + PAINT_PROBE_Y) * scale))
+  sleep 0.5
+  compositor_shot "$ARTIFACTS/look-screen.png" || fail "weston-screenshooter took no screenshot"
+  convert "$ARTIFACTS/look-screen.png" -crop "$((WIN_W * scale))x$((WIN_H * scale))+$((WX * scale))+$((WY * scale))" \
+    +repage "$ARTIFACTS/look.png"
+  check_scaled_see_through "$ARTIFACTS/look.png" "$scale"
 }
 
 # field_crop IMAGE FIELD OUT: the white of an amount field (no caret: only
@@ -191,15 +251,16 @@ paste_from_menu() {
   xdotool mousemove 1000 760  # the pointer off the fields
 }
 
-# drag_by X Y DX DY: a left drag from window point (X, Y) by (DX, DY).
+# drag_by X Y DX DY: a left drag from window point (X, Y) by (DX, DY), in
+# logical pixels (the X screen has S of its pixels to one of them).
 drag_by() {
-  local x=$((WX + $1)) y=$((WY + $2)) i
+  local x=$(((WX + $1) * S)) y=$(((WY + $2) * S)) i
   xdotool mousemove $x $y
   sleep 0.2
   xdotool mousedown 1
   sleep 0.2
   for ((i = 1; i <= 10; i++)); do
-    xdotool mousemove $((x + $3 * i / 10)) $((y + $4 * i / 10))
+    xdotool mousemove $((x + $3 * S * i / 10)) $((y + $4 * S * i / 10))
     sleep 0.03
   done
   sleep 0.2
@@ -224,7 +285,8 @@ moved_to() {
 }
 
 # A press on a key-coloured pixel (180, 163), between two field frames,
-# reaches the window beneath: weston-eventdemo, under Plinvor, logs it.
+# reaches the window beneath: weston-eventdemo, under Plinvor, logs it. At
+# the output scale SCALE the press lands in the middle of that logical pixel.
 test_click_through() {
   start_weston
   # Line-buffered: its log is read while it runs.
@@ -245,13 +307,32 @@ test_click_through() {
   ((px > DX + 20 && px < DX + DW - 20 && py > DY + 40 && py < DY + DH - 20)) ||
     fail "could not bring the key-coloured point ($px,$py) over eventdemo at $view"
   : >"$ARTIFACTS/eventdemo.log"
-  xdotool mousemove $px $py
+  xdotool mousemove $((px * S + S / 2)) $((py * S + S / 2))
   sleep 0.3
   xdotool click 1
   wait_for 5 "eventdemo to log the press" grep -q 'button' "$ARTIFACTS/eventdemo.log"
   window_shot click_through
   wayland_window
   ((WX == px - 180 && WY == py - 163)) || fail "the press through the window moved it"
+}
+
+# With the window against the output's right edge, the "Quitter" hint of the
+# close disc shows whole on the output (the compositor, not Qt, knows where
+# the window is).
+test_hint_at_the_right_edge() {
+  local view HX HY HW HH
+  start_weston
+  start_wayland_plinvor
+  drag_by 20 180 $((OUT_W - (WX + WW))) 0
+  wait_for 5 "the window to reach the output's right edge" moved_to $((OUT_W - WW)) "$WY"
+  xdotool mousemove $(((WX + 300) * S)) $(((WY + 80) * S))
+  sleep 0.2
+  xdotool mousemove $(((WX + 340) * S)) $(((WY + 80) * S))
+  wait_for 3 "the hint to show" eval 'view=$(scene_view '"$PLINVOR_PID"' xdg_popup); [[ -n $view ]]'
+  read -r HX HY HW HH <<<"$view"
+  window_shot hint
+  ((HX >= 0 && HY >= 0 && HX + HW <= OUT_W && HY + HH <= OUT_H)) ||
+    fail "the hint at $HX,$HY ${HW}x$HH is not wholly on the ${OUT_W}x$OUT_H output"
 }
 
 # ROUNDS closes under load: the program shares one CPU with a busy loop, and

@@ -4,8 +4,10 @@
 //
 //   skingen OUTPUT_DIR [FONT_DIR]
 //
-// writes skin.bmp, plinvor.ico, plinvor.png (the icon's 32 x 32 16-colour
-// image), plinvor-48.png and plinvor-128.png. FONT_DIR defaults to Debian's
+// writes skin.bmp, the same skin drawn for screens at twice and three times
+// the scale (skin@2x.bmp, skin@3x.bmp: Qt's naming), plinvor.ico,
+// plinvor.png (the icon's 32 x 32 16-colour image), plinvor-48.png and
+// plinvor-128.png. FONT_DIR defaults to Debian's
 // /usr/share/fonts/truetype. The output depends on nothing but the fonts and
 // the code: no clock, no randomness, no display.
 
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
         skin::LoadFonts(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "/usr/share/fonts/truetype");
 
     WriteFile(out.filePath("skin.bmp"), skin::EncodeBmp24(skin::PaintSkin(fonts)));
+    for (int scale : {2, 3})
+      WriteFile(out.filePath(QString("skin@%1x.bmp").arg(scale)),
+                skin::EncodeBmp24(skin::PaintSkin(fonts, scale)));
 
     const QImage icon = skin::ToIconPalette(skin::PaintIcon(32, fonts));
     WriteFile(out.filePath("plinvor.ico"), skin::EncodeIco4(icon));

@@ -28,15 +28,20 @@ constexpr double kBevel = 2.6;  // width of each bevelled edge, in pixels
 
 }  // namespace
 
-void PaintRing(QImage& img, const Ring& ring) {
+void PaintRing(QImage& img, const Ring& ring, int scale) {
   const double lightAngle = std::atan2(kLight.y, kLight.x);
-  for (int y = 0; y < img.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
+  for (int py = 0; py < img.height(); ++py) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(py));
+    // The image pixel's centre in picture pixels (a pixel's centre at its
+    // index, as in skin_layout.h).
+    const double y = (py + 0.5) / scale - 0.5;
+    for (int px = 0; px < img.width(); ++px) {
+      const double x = (px + 0.5) / scale - 0.5;
       // Distances into the band from its inner and its outer edge.
       const double a = std::hypot(x - ring.edgeInner.cx, y - ring.edgeInner.cy) - ring.edgeInner.r;
       const double b = ring.edgeOuter.r - std::hypot(x - ring.edgeOuter.cx, y - ring.edgeOuter.cy);
-      const double coverage = std::clamp(a + 0.5, 0.0, 1.0) * std::clamp(b + 0.5, 0.0, 1.0);
+      // Anti-aliased over one image pixel, whatever the scale.
+      const double coverage = std::clamp(a * scale + 0.5, 0.0, 1.0) * std::clamp(b * scale + 0.5, 0.0, 1.0);
       if (coverage <= 0.0) continue;
 
       // The surface leans towards the centre on the inner bevel, away
@@ -61,13 +66,13 @@ void PaintRing(QImage& img, const Ring& ring) {
       const double sheen = std::cos(2.0 * (angle - lightAngle));
 
       double level = 40.0 + 150.0 * diffuse + 70.0 * specular + 16.0 * sheen;
-      level += 5.0 * Grain(static_cast<int>(std::floor(d * 2.0)), ring.cy) + 1.5 * Grain(x, y);
+      level += 5.0 * Grain(static_cast<int>(std::floor(d * 2.0)), ring.cy) + 1.5 * Grain(px, py);
       // A thin dark line where the bevel meets the edge keeps the
       // outline crisp against whatever lies beside the ring.
       const double rim = std::min(a, b);
       if (rim < 0.8) level *= 0.55 + 0.45 * std::max(rim, 0.0) / 0.8;
 
-      row[x] = Mix(row[x], Metal(level), coverage);
+      row[px] = Mix(row[px], Metal(level), coverage);
     }
   }
 }

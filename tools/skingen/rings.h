@@ -10,7 +10,8 @@
 namespace skin {
 
 // Paints the ring over what img already holds, blending its anti-aliased
-// edges into it. img must be in a 32-bit RGB format.
-void PaintRing(QImage& img, const Ring& ring);
+// edges into it. img must be in a 32-bit RGB format and hold the picture at
+// the given scale (1: one image pixel per picture pixel).
+void PaintRing(QImage& img, const Ring& ring, int scale = 1);
 
 }  // namespace skin

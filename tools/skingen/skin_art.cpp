@@ -194,18 +194,37 @@ void PaintCloseButton(QPainter& p) {
   p.restore();
 }
 
+// Whether image pixel (x, y) of the picture at the given scale is artwork:
+// the 1x outline scaled, except on the image pixels next to its edge, which
+// follow the exact outline at their own centres. So the outline is as fine as
+// the image pixels along the curves and never more than one image pixel from
+// the 1x outline scaled.
+bool IsOpaqueScaled(int x, int y, int scale) {
+  const auto coarse = [scale](int px, int py) {
+    return px >= 0 && py >= 0 && IsOpaque(px / scale, py / scale);
+  };
+  const bool here = coarse(x, y);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (coarse(x + dx, y + dy) != here) return IsOpaqueAt((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5);
+    }
+  }
+  return here;
+}
+
 bool RedTinted(QRgb c) { return qRed(c) > std::max(qGreen(c), qBlue(c)) + 1; }
 
 }  // namespace
 
-QImage PaintSkin(const Fonts& fonts) {
-  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+QImage PaintSkin(const Fonts& fonts, int scale) {
+  QImage img(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   img.fill(kOutlineGrey);
-  PaintRing(img, kRingA);
-  PaintRing(img, kRingB);  // ring B passes in front of ring A
+  PaintRing(img, kRingA, scale);
+  PaintRing(img, kRingB, scale);  // ring B passes in front of ring A
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) p.scale(scale, scale);  // everything below is in picture pixels
     PaintBar(p);
     CastShadow(p, Rounded(Area(kLeftPanel), kPanelCornerRadius), 4);
     CastShadow(p, Rounded(Area(kRightPanel), kPanelCornerRadius), 4);
@@ -223,10 +242,10 @@ QImage PaintSkin(const Fonts& fonts) {
   }
 
   const QRgb key = qRgb(kKeyColour.r, kKeyColour.g, kKeyColour.b);
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < img.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < kWidth; ++x) {
-      if (!IsOpaque(x, y)) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!IsOpaqueScaled(x, y, scale)) {
         row[x] = key;
       } else if (RedTinted(row[x])) {
         throw std::logic_error("red-tinted artwork at (" + std::to_string(x) + ", " + std::to_string(y) +

@@ -6,9 +6,16 @@
 
 namespace skin {
 
-static double DistanceTo(int x, int y, double cx, double cy) { return std::hypot(x - cx, y - cy); }
+static double DistanceTo(double x, double y, double cx, double cy) { return std::hypot(x - cx, y - cy); }
 
-static bool InRing(const Ring& ring, int x, int y) {
+// Pixel centre x lies within the columns left..right: at a whole x, left <= x
+// <= right; between pixels, the half-open span the scaled columns cover.
+static bool InSpan(double x, int left, int right) { return x >= left - 0.5 && x < right + 0.5; }
+static bool InBox(const Box& box, double x, double y) {
+  return InSpan(x, box.left, box.right) && InSpan(y, box.top, box.bottom);
+}
+
+static bool InRing(const Ring& ring, double x, double y) {
   return DistanceTo(x, y, ring.edgeInner.cx, ring.edgeInner.cy) > ring.edgeInner.r &&
          DistanceTo(x, y, ring.edgeOuter.cx, ring.edgeOuter.cy) <= ring.edgeOuter.r;
 }
@@ -23,14 +30,16 @@ double GapRightEdge(const Gap& gap, double y) {
   return gap.topRight + 1 + t * (gap.bottomRight - gap.topRight);
 }
 
-static bool InGap(const Gap& gap, int x, int y) {
-  if (y < gap.top || y > gap.bottom) return false;
+static bool InGap(const Gap& gap, double x, double y) {
+  if (!InSpan(y, gap.top, gap.bottom)) return false;
   const double cx = x + 0.5, cy = y + 0.5;
   return cx >= GapLeftEdge(gap, cy) && cx <= GapRightEdge(gap, cy);
 }
 
-bool InRoundedBox(const Box& box, double radius, int x, int y) {
-  if (!box.Contains(x, y)) return false;
+bool InRoundedBox(const Box& box, double radius, int x, int y) { return InRoundedBoxAt(box, radius, x, y); }
+
+bool InRoundedBoxAt(const Box& box, double radius, double x, double y) {
+  if (!InBox(box, x, y)) return false;
   const double px = x + 0.5, py = y + 0.5;
   const double left = box.left + radius, right = box.right + 1 - radius;
   const double top = box.top + radius, bottom = box.bottom + 1 - radius;
@@ -38,15 +47,18 @@ bool InRoundedBox(const Box& box, double radius, int x, int y) {
   return std::hypot(px - cx, py - cy) <= radius;
 }
 
-bool IsOpaque(int x, int y) {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return false;
+bool IsOpaque(int x, int y) { return IsOpaqueAt(x, y); }
+
+bool IsOpaqueAt(double x, double y) {
+  if (!InSpan(x, 0, kWidth - 1) || !InSpan(y, 0, kHeight - 1)) return false;
   if (DistanceTo(x, y, kCloseCx, kCloseCy) <= kCloseRadius) return true;
-  if (kBar.Contains(x, y)) {
+  if (InBox(kBar, x, y)) {
     return std::none_of(std::begin(kGaps), std::end(kGaps), [&](const Gap& g) { return InGap(g, x, y); });
   }
-  return InRing(kRingA, x, y) || InRing(kRingB, x, y) || InRoundedBox(kLogoPanel, kLogoCornerRadius, x, y) ||
-         InRoundedBox(kLeftPanel, kPanelCornerRadius, x, y) ||
-         InRoundedBox(kRightPanel, kPanelCornerRadius, x, y);
+  return InRing(kRingA, x, y) || InRing(kRingB, x, y) ||
+         InRoundedBoxAt(kLogoPanel, kLogoCornerRadius, x, y) ||
+         InRoundedBoxAt(kLeftPanel, kPanelCornerRadius, x, y) ||
+         InRoundedBoxAt(kRightPanel, kPanelCornerRadius, x, y);
 }
 
 }  // namespace skin
