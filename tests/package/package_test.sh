@@ -4,7 +4,10 @@
 # One check of the Debian package DEB, which must carry VERSION (the
 # project's version), named by CASE:
 #   lintian   lintian finds no error and no warning that is not overridden
-#             (overrides give their reason in packaging/lintian-overrides);
+#             (overrides give their reason in packaging/lintian-overrides),
+#             and none of its hardening- notes that is not overridden;
+#   hardening the packaged executable carries the protections that the
+#             build gives it (cmake/hardening.cmake), as readelf shows them;
 #   contents  the control fields and the files that the package installs;
 #   unpacked  the package unpacked into a temporary root, and its program
 #             started from there on a private X server: 1000 typed into the
@@ -16,6 +19,7 @@ set -euo pipefail
 cases() {
   cat <<'EOF'
 lintian   test_lintian
+hardening test_hardening
 contents  test_contents
 unpacked  test_unpacked
 EOF
@@ -34,6 +38,41 @@ test_lintian() {
     status=$?
   cat "$ARTIFACTS/lintian.txt"
   ((status == 0)) || fail "lintian found errors or warnings that are not overridden (exit $status)"
+  # Only notes (I:), so --fail-on lets them through: each names a protection
+  # that the executable lacks. Overridden ones are listed as O:.
+  if grep -E '^[EWI]: [^ ]+ hardening-' "$ARTIFACTS/lintian.txt"; then
+    fail "lintian finds protections missing from the executable"
+  fi
+}
+
+# The protections, one a line: the name, then what readelf (-hlW -dW
+# --dyn-syms) prints when the executable has it.
+protections() {
+  cat <<'EOF'
+PIE:ELF-type                ^ *Type: +DYN \(
+PIE:dynamic-flag            \(FLAGS_1\) +Flags:.* PIE
+RELRO:GNU_RELRO             ^ *GNU_RELRO +0x
+RELRO:BIND_NOW              \(BIND_NOW\)|\(FLAGS\) +.*BIND_NOW|\(FLAGS_1\) +Flags:.* NOW
+stack-protector             UND __stack_chk_fail(@|$)
+fortified-calls             UND __[a-z0-9_]+_chk(@|$)
+non-executable-stack        ^ *GNU_STACK( +0x[0-9a-f]+){5} +RW +0x
+EOF
+}
+
+test_hardening() {
+  local root exe name pattern missing=()
+  root=$(mktemp -d)
+  dpkg-deb -x "$DEB" "$root"
+  exe=$root/usr/bin/Plinvor
+  { readelf -hlW "$exe" && readelf -dW "$exe" && readelf --dyn-syms -W "$exe"; } >"$ARTIFACTS/readelf.txt"
+  rm -rf "$root"
+  while read -r name pattern; do
+    if grep -E -- "$pattern" "$ARTIFACTS/readelf.txt" | sed "s/^ */$name: /" | grep .; then
+      continue
+    fi
+    missing+=("$name")
+  done < <(protections)
+  ((${#missing[@]} == 0)) || fail "the packaged executable lacks ${missing[*]} (readelf's output in $ARTIFACTS/readelf.txt)"
 }
 
 test_contents() {
