@@ -9,6 +9,9 @@
 #   hardening the packaged executable carries the protections that the
 #             build gives it (cmake/hardening.cmake), as readelf shows them;
 #   contents  the control fields and the files that the package installs;
+#   licence   the copyright file, machine-readable, gives the program's
+#             licence with the text of LICENSE, and the metadata names the
+#             same licence;
 #   unpacked  the package unpacked into a temporary root, and its program
 #             started from there on a private X server: 1000 typed into the
 #             CFP franc field converts (tests/e2e's convert test, whose
@@ -21,6 +24,7 @@ cases() {
 lintian   test_lintian
 hardening test_hardening
 contents  test_contents
+licence   test_licence
 unpacked  test_unpacked
 EOF
 }
@@ -130,6 +134,30 @@ test_contents() {
   [[ -f $ddeb ]] || fail "no debugging package $ddeb"
   dpkg-deb -c "$ddeb" | grep -q "/usr/lib/debug/.build-id/${debug_id:0:2}/${debug_id:2}.debug" ||
     fail "$ddeb holds no debugging information for build id $debug_id"
+}
+
+test_licence() {
+  local root copyright licence text want project_licence
+  root=$(mktemp -d)
+  dpkg-deb -x "$DEB" "$root"
+  copyright=$(<"$root/usr/share/doc/plinvor/copyright")
+  project_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$root"/usr/share/metainfo/*.xml)
+  rm -rf "$root"
+
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+  # The licence of the paragraph "Files: *", then the text of the stand-alone
+  # paragraph of that licence, its continuation lines unindented and "."
+  # lines blank again.
+  licence=$(awk -v RS= '$1 == "Files:" && $2 == "*"' <<<"$copyright" | sed -n 's/^License: //p')
+  [[ $licence == MIT ]] || fail "the program's files are under «$licence», not MIT"
+  text=$(awk -v RS= -v head="License: $licence" 'index($0, head "\n") == 1' <<<"$copyright" |
+    tail -n +2 | sed 's/^ //; s/^\.$//')
+  want=$(sed -n '/^Permission/,$p' "$SRC/LICENSE")
+  [[ -n $text && $text == "$want" ]] ||
+    fail "the copyright file's $licence text differs from LICENSE: $(diff <(echo "$want") <(echo "$text"))"
+  [[ $project_licence == "$licence" ]] ||
+    fail "the metadata's project_license is «$project_licence», the copyright file's «$licence»"
 }
 
 test_unpacked() {
