@@ -28,6 +28,7 @@ hotspot.close.xft_dpi_192  XRESOURCES='Xft.dpi: 192' test_hotspot_close 2
 hotspot.release_outside  test_hotspot_release_outside
 alt_f4.nowm              test_alt_f4 none
 alt_f4.openbox           test_alt_f4 openbox
+display_lost             test_display_lost
 screenshot.plain         test_screenshot
 scaled.xft_dpi_192       XRESOURCES='Xft.dpi: 192' test_scaled 2
 scaled.xft_dpi_288       SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3
@@ -219,6 +220,22 @@ test_alt_f4() { # WINDOW_MANAGER: none or openbox
   xdotool key alt+F4
   wait_exit 5
   ((EXIT_CODE == 0)) || fail "Alt+F4 gave exit code $EXIT_CODE"
+}
+
+# When the X server goes away under the program, it ends with 1 after the one
+# line in which Qt says so, and writes no crash report: nothing went wrong in
+# the program itself.
+test_display_lost() {
+  local lines reports=
+  start_x
+  start_plinvor
+  stop_virtual_x
+  wait_exit 10
+  ((EXIT_CODE == 1)) || fail "losing the X server gave exit code $EXIT_CODE"
+  lines=$(grep -c . "$ARTIFACTS/plinvor.log") || true
+  ((lines == 1)) || fail "Plinvor wrote $lines lines on losing the X server, not one: $(cat "$ARTIFACTS/plinvor.log")"
+  [[ ! -d $XDG_STATE_HOME ]] || reports=$(find "$XDG_STATE_HOME" -type f)
+  [[ -z $reports ]] || fail "losing the X server wrote a crash report: $reports"
 }
 
 # The window opens where the form description places it, at its size; wherever its skin is

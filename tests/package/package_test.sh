@@ -4,8 +4,14 @@
 # One check of the Debian package DEB, which must carry VERSION (the
 # project's version), named by CASE:
 #   lintian   lintian finds no error and no warning that is not overridden
-#             (overrides give their reason in packaging/lintian-overrides);
+#             (overrides give their reason in packaging/lintian-overrides),
+#             and none of its hardening- notes that is not overridden;
+#   hardening the packaged executable carries the protections that the
+#             build gives it (cmake/hardening.cmake), as readelf shows them;
 #   contents  the control fields and the files that the package installs;
+#   licence   the copyright file, machine-readable, gives the program's
+#             licence with the text of LICENSE, and the metadata names the
+#             same licence;
 #   unpacked  the package unpacked into a temporary root, and its program
 #             started from there on a private X server: 1000 typed into the
 #             CFP franc field converts (tests/e2e's convert test, whose
@@ -16,7 +22,9 @@ set -euo pipefail
 cases() {
   cat <<'EOF'
 lintian   test_lintian
+hardening test_hardening
 contents  test_contents
+licence   test_licence
 unpacked  test_unpacked
 EOF
 }
@@ -34,13 +42,48 @@ test_lintian() {
     status=$?
   cat "$ARTIFACTS/lintian.txt"
   ((status == 0)) || fail "lintian found errors or warnings that are not overridden (exit $status)"
+  # Only notes (I:), so --fail-on lets them through: each names a protection
+  # that the executable lacks. Overridden ones are listed as O:.
+  if grep -E '^[EWI]: [^ ]+ hardening-' "$ARTIFACTS/lintian.txt"; then
+    fail "lintian finds protections missing from the executable"
+  fi
+}
+
+# The protections, one a line: the name, then what readelf (-hlW -dW
+# --dyn-syms) prints when the executable has it.
+protections() {
+  cat <<'EOF'
+PIE:ELF-type                ^ *Type: +DYN \(
+PIE:dynamic-flag            \(FLAGS_1\) +Flags:.* PIE
+RELRO:GNU_RELRO             ^ *GNU_RELRO +0x
+RELRO:BIND_NOW              \(BIND_NOW\)|\(FLAGS\) +.*BIND_NOW|\(FLAGS_1\) +Flags:.* NOW
+stack-protector             UND __stack_chk_fail(@|$)
+fortified-calls             UND __[a-z0-9_]+_chk(@|$)
+non-executable-stack        ^ *GNU_STACK( +0x[0-9a-f]+){5} +RW +0x
+EOF
+}
+
+test_hardening() {
+  local root exe name pattern missing=()
+  root=$(mktemp -d)
+  dpkg-deb -x "$DEB" "$root"
+  exe=$root/usr/bin/Plinvor
+  { readelf -hlW "$exe" && readelf -dW "$exe" && readelf --dyn-syms -W "$exe"; } >"$ARTIFACTS/readelf.txt"
+  rm -rf "$root"
+  while read -r name pattern; do
+    if grep -E -- "$pattern" "$ARTIFACTS/readelf.txt" | sed "s/^ */$name: /" | grep .; then
+      continue
+    fi
+    missing+=("$name")
+  done < <(protections)
+  ((${#missing[@]} == 0)) || fail "the packaged executable lacks ${missing[*]} (readelf's output in $ARTIFACTS/readelf.txt)"
 }
 
 test_contents() {
   local field want got files icon size debug_id
   # Control fields: the project's version, and dependencies that dpkg-shlibdeps
   # read off the executable (Qt Widgets and the C library among them).
-  for want in "Package=plinvor" "Version=$VERSION" "Section=utils" "Recommends=qt6-wayland"; do
+  for want in "Package=plinvor" "Version=$VERSION" "Section=utils" "Recommends=qt6-wayland, elfutils"; do
     field=${want%%=*}
     got=$(dpkg-deb -f "$DEB" "$field")
     [[ $got == "${want#*=}" ]] || fail "$field is «$got», expected «${want#*=}»"
@@ -101,6 +144,30 @@ PAGES
   [[ -f $ddeb ]] || fail "no debugging package $ddeb"
   dpkg-deb -c "$ddeb" | grep -q "/usr/lib/debug/.build-id/${debug_id:0:2}/${debug_id:2}.debug" ||
     fail "$ddeb holds no debugging information for build id $debug_id"
+}
+
+test_licence() {
+  local root copyright licence text want project_licence
+  root=$(mktemp -d)
+  dpkg-deb -x "$DEB" "$root"
+  copyright=$(<"$root/usr/share/doc/plinvor/copyright")
+  project_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$root"/usr/share/metainfo/*.xml)
+  rm -rf "$root"
+
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+  # The licence of the paragraph "Files: *", then the text of the stand-alone
+  # paragraph of that licence, its continuation lines unindented and "."
+  # lines blank again.
+  licence=$(awk -v RS= '$1 == "Files:" && $2 == "*"' <<<"$copyright" | sed -n 's/^License: //p')
+  [[ $licence == MIT ]] || fail "the program's files are under «$licence», not MIT"
+  text=$(awk -v RS= -v head="License: $licence" 'index($0, head "\n") == 1' <<<"$copyright" |
+    tail -n +2 | sed 's/^ //; s/^\.$//')
+  want=$(sed -n '/^Permission/,$p' "$SRC/LICENSE")
+  [[ -n $text && $text == "$want" ]] ||
+    fail "the copyright file's $licence text differs from LICENSE: $(diff <(echo "$want") <(echo "$text"))"
+  [[ $project_licence == "$licence" ]] ||
+    fail "the metadata's project_license is «$project_licence», the copyright file's «$licence»"
 }
 
 test_unpacked() {
