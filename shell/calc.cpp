@@ -85,12 +85,11 @@ void SetDeviceShape(QWidget& window, const QRegion& device) {
 
 }  // namespace
 
-TForm1::Components::Components(TForm1& form) {
-  plinvor::LoadResources();  // the skin picture
-  form.setupUi(&form);
-}
-
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
+  // The components of the form description, with the form's own stored
+  // values; the object is a TForm1 by now, so the handlers bind by name.
+  plinvor::LoadResources();  // the skin picture
+  setupUi(this);
   // The skin is the whole window, with no frame around it.
   setWindowFlag(Qt::FramelessWindowHint);
   CoolForm1->setGeometry(rect());

@@ -87,14 +87,6 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  // Builds the components of the form description into the form, and sets
-  // the form's own stored values. A member, so that the members after it can
-  // bind the fields; by then the object is a TForm1, so the handlers bind by
-  // name. The values that it sets are members declared before it.
-  struct Components {
-    explicit Components(TForm1& form);
-  };
-
   // The wrapper of an amount field, by its Tag (0, 1, 2: the only fields
   // whose key events are bound to the handlers).
   plinvor::ChampEdit& Champ(const TEdit& sender);
@@ -108,9 +100,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
   bool moving_ = false;
   QPoint grip_;  // the pointer's offset from the window's top-left corner
 
-  Components components_{*this};
-  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(*edcfp), plinvor::ChampEdit(*edff),
-                                            plinvor::ChampEdit(*edeuro)};
+  // The fields as the editing cycle sees them, bound to the component
+  // pointers that the constructor's setupUi fills in.
+  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(edcfp), plinvor::ChampEdit(edff),
+                                            plinvor::ChampEdit(edeuro)};
   plinvor::Taux taux_{};  // zero until FormCreate
   plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
                                taux_};

@@ -9,15 +9,18 @@ namespace plinvor {
 
 class ChampEdit final : public ChampMontant {
  public:
-  explicit ChampEdit(TEdit& edit) : edit_(edit) {}
+  // `edit` is where the form keeps its field: it may be filled in after the
+  // wrapper is made, as long as it is before the wrapper is used.
+  explicit ChampEdit(TEdit* const& edit) : edit_(edit) {}
 
-  std::string Text() const override { return edit_.text().toStdString(); }
-  void SetText(const std::string& texte) override { edit_.SetText(QString::fromStdString(texte)); }
-  void SetCaretAtEnd() override { edit_.SetCaret(static_cast<int>(edit_.text().size())); }
-  int Tag() const override { return edit_.Tag(); }
+  std::string Text() const override { return edit_->text().toStdString(); }
+  void SetText(const std::string& texte) override { edit_->SetText(QString::fromStdString(texte)); }
+  // setCursorPosition leaves nothing selected.
+  void SetCaretAtEnd() override { edit_->setCursorPosition(static_cast<int>(edit_->text().size())); }
+  int Tag() const override { return edit_->Tag(); }
 
  private:
-  TEdit& edit_;
+  TEdit* const& edit_;
 };
 
 }  // namespace plinvor

@@ -156,10 +156,6 @@ CrashReporter::~CrashReporter() {
   installed = nullptr;
 }
 
-bool CrashReporter::Active() { return installed != nullptr; }
-
-std::string CrashReporter::ReportFolder() { return installed ? installed->settings.folder : ""; }
-
 std::string CrashReporter::ReportCurrentException(std::string_view where) {
   if (!installed) return {};
   const ExceptionInfo info = CurrentException();

@@ -14,12 +14,15 @@
 // - ReportCurrentException: what the application object and the program
 //   body hand it (see there).
 //
-// A report goes to standard error and to a new file in ReportFolder(), and
+// A report goes to standard error and to a new file in the report folder
+// ($XDG_STATE_HOME/plinvor when XDG_STATE_HOME is an absolute path, else
+// $HOME/.local/state/plinvor; none when neither is known, read when the
+// reporter is installed), and
 // holds the time (UTC), the program's version, the exception's type and
 // message (or the signal), and a stack trace of the reporting thread.
 // Standard error ends with "Crash report written to PATH", or with "The
 // report file could not be written: PATH" when it could not be made or a
-// write to it fell short (when ReportFolder() is "", with neither).
+// write to it fell short (with neither when there is no folder).
 // A standard error that takes nothing (a full pipe nobody reads) gets 2 s in
 // all; the report then goes on in the file only, and the process ends.
 //
@@ -43,18 +46,11 @@ class CrashReporter {
   CrashReporter(const CrashReporter&) = delete;
   CrashReporter& operator=(const CrashReporter&) = delete;
 
-  static bool Active();
-
   // Reports the exception being handled; call inside a catch block. `where`
   // says what it escaped from. Returns the report file's path, or "" when
   // no file could be written or no reporter is installed (then nothing is
   // reported).
   static std::string ReportCurrentException(std::string_view where);
-
-  // $XDG_STATE_HOME/plinvor when XDG_STATE_HOME is an absolute path, else
-  // $HOME/.local/state/plinvor; "" when neither is known. Read when the
-  // reporter is installed.
-  static std::string ReportFolder();
 };
 
 }  // namespace plinvor

@@ -59,8 +59,6 @@ void TEdit::SetText(const QString& text) {
   if (text != this->text()) setText(text);
 }
 
-void TEdit::SetCaret(int position) { setCursorPosition(position); }
-
 bool TEdit::TooLong(qsizetype inserted, qsizetype removed) const {
   return text().size() - removed + inserted > MaxTextLength;
 }

@@ -59,8 +59,6 @@ class TEdit : public QLineEdit {
   // Shows `text`; when the field already shows it, nothing changes at all
   // (caret, selection and undo history stay).
   void SetText(const QString& text);
-  // Caret at character `position` (UTF-16 units) with nothing selected.
-  void SetCaret(int position);
   // Pastes the clipboard's text (`mode`: the clipboard, or X11's
   // selection) without the blanks around it, over the selection; refused
   // whole when it would make the text longer than MaxTextLength.

@@ -125,14 +125,6 @@ TEST_F(EditTest, HasNoPracticalLengthLimit) {
   EXPECT_EQ(edit.text().size(), big.size());
 }
 
-TEST_F(EditTest, SetCaretLeavesNothingSelected) {
-  edit.setText("12345");
-  edit.selectAll();
-  edit.SetCaret(5);
-  EXPECT_EQ(edit.cursorPosition(), 5);
-  EXPECT_FALSE(edit.hasSelectedText());
-}
-
 struct KeyCase {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
