@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QFile>
 #include <QRect>
@@ -15,31 +16,43 @@ class FormDescription {
   // The window's rectangle on the screen (its Left, Top and size), or a
   // component's within the window; an empty rectangle for a name that has
   // no stated geometry.
-  static QRect Rect(const QString& name) { return Instance().rects_[name]; }
+  static QRect Rect(const QString& name) { return Instance().RectOf(name); }
   // A number that the description gives a component, e.g. ("edcfp",
   // "FontHeight"); 0 when it gives none.
   static int Number(const QString& name, const QString& property) {
-    return Instance().numbers_[name + u'.' + property];
+    return Instance().NumberOf(name, property);
+  }
+
+  // The description in `ui` (a .ui document), read as the one above is.
+  explicit FormDescription(QIODevice& ui) {
+    QXmlStreamReader xml(&ui);
+    // The widgets open around the element read: a property belongs to the
+    // innermost, also when it comes after that widget's own children.
+    std::vector<QString> widgets;
+    QString property;
+    while (!xml.atEnd()) {
+      const QXmlStreamReader::TokenType token = xml.readNext();
+      if (token == QXmlStreamReader::EndElement && xml.name() == u"widget" && !widgets.empty())
+        widgets.pop_back();
+      if (token != QXmlStreamReader::StartElement) continue;
+      const auto tag = xml.name();
+      if (tag == u"widget") widgets.push_back(xml.attributes().value(QLatin1String("name")).toString());
+      if (widgets.empty()) continue;
+      if (tag == u"property") property = xml.attributes().value(QLatin1String("name")).toString();
+      if (tag == u"number") numbers_[widgets.back() + u'.' + property] = xml.readElementText().toInt();
+      if (tag == u"rect") ReadRect(xml, rects_[widgets.back()]);
+    }
+    const QString form = QStringLiteral("Form1");
+    rects_[form].moveTo(NumberOf(form, QStringLiteral("Left")), NumberOf(form, QStringLiteral("Top")));
+  }
+
+  QRect RectOf(const QString& name) const { return rects_.count(name) ? rects_.at(name) : QRect(); }
+  int NumberOf(const QString& name, const QString& property) const {
+    const auto found = numbers_.find(name + u'.' + property);
+    return found == numbers_.end() ? 0 : found->second;
   }
 
  private:
-  FormDescription() {
-    QFile file(QStringLiteral(CALC_UI));
-    file.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(&file);
-    QString widget, property;
-    while (!xml.atEnd()) {
-      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-      const auto tag = xml.name();
-      if (tag == u"widget") widget = xml.attributes().value(QLatin1String("name")).toString();
-      if (tag == u"property") property = xml.attributes().value(QLatin1String("name")).toString();
-      if (tag == u"number") numbers_[widget + u'.' + property] = xml.readElementText().toInt();
-      if (tag == u"rect") ReadRect(xml, rects_[widget]);
-    }
-    const QString form = QStringLiteral("Form1");
-    rects_[form].moveTo(numbers_[form + QLatin1String(".Left")], numbers_[form + QLatin1String(".Top")]);
-  }
-
   static void ReadRect(QXmlStreamReader& xml, QRect& rect) {
     while (xml.readNextStartElement()) {
       const int value = xml.readElementText().toInt();
@@ -50,8 +63,12 @@ class FormDescription {
     }
   }
 
-  static FormDescription& Instance() {
-    static FormDescription description;
+  static const FormDescription& Instance() {
+    static const FormDescription description = [] {
+      QFile file(QStringLiteral(CALC_UI));
+      file.open(QIODevice::ReadOnly);
+      return FormDescription(file);
+    }();
     return description;
   }
 
