@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -78,18 +79,34 @@ TEST(Application, ClosingTheMainFormEndsTheLoopWithZero) {
   EXPECT_FALSE(Form1->isVisible());
 }
 
+// Whether process `pid` has a handler of its own for `signal` (the SigCgt
+// mask of /proc/PID/status).
+bool Catches(pid_t pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (!line.startsWith("SigCgt:")) continue;
+    bool ok = false;
+    const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+    return ok && (mask >> (signal - 1) & 1);
+  }
+  return false;
+}
+
 // The real program, on the offscreen platform: the signals that end a
-// session end it cleanly, with exit code 0.
+// session end it cleanly, with exit code 0, from the moment it has taken
+// them over.
 class EndingSignalTest : public testing::TestWithParam<int> {};
 
 TEST_P(EndingSignalTest, EndsTheProgramWithZero) {
   QProcess program;
   program.start(QStringLiteral(PLINVOR_EXE), {});
   ASSERT_TRUE(program.waitForStarted());
-  // Once the window is up the program waits in its event loop.
-  QTest::qWait(700);
+  const auto pid = static_cast<pid_t>(program.processId());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(pid, GetParam()); }, 10000))
+      << "the program never took the signal over";
   ASSERT_EQ(program.state(), QProcess::Running);
-  ::kill(static_cast<pid_t>(program.processId()), GetParam());
+  ::kill(pid, GetParam());
   ASSERT_TRUE(program.waitForFinished(5000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);

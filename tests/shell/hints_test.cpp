@@ -32,11 +32,11 @@ TEST_F(HintTest, ShowsAfterHalfASecondAndHidesTwoAndAHalfSecondsLater) {
   QElapsedTimer clock;
   MoveTo(onHotspot);
   clock.start();
-  QTest::qWait(300);
-  EXPECT_FALSE(Shown()) << "too early";
+  // Watched from the move on, so that it is seen as soon as it shows, however
+  // slowly this machine runs the test.
   ASSERT_TRUE(WaitFor(true, 2000));
   const qint64 shownAt = clock.elapsed();
-  EXPECT_GE(shownAt, 450);
+  EXPECT_GE(shownAt, 450) << "too early";
   ASSERT_TRUE(WaitFor(false, 4000));
   EXPECT_GE(clock.elapsed() - shownAt, 2000);
 }
