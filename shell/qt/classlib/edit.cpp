@@ -1,0 +1,251 @@
+#include "shell/qt/classlib/edit.h"
+
+#include <limits>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include "shell/qt/classlib/application.h"
+#include "shell/qt/classlib/virtual_keys.h"
+
+namespace {
+
+bool IsTabNavigation(const QKeyEvent& k) {
+  return (k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab) &&
+         !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The text that a key press types into a line edit, as QLineEdit decides:
+// a printable text with neither Ctrl, Alt nor Meta held.
+qsizetype TypedLength(const QKeyEvent& k) {
+  const QString t = k.text();
+  if (t.isEmpty() || !t.at(0).isPrint()) return 0;
+  if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  return t.size();
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // QLineEdit's own limit would cut a paste short, which changes the
+  // amount: ours (MaxTextLength) refuses a change whole instead.
+  setMaxLength(std::numeric_limits<int>::max());
+  setContentsMargins(0, 0, 0, 0);
+  // QLineEdit keeps 2 pixels of its own on either side of the text, even
+  // without a frame; cancel them so the text starts at the field's edge.
+  setTextMargins(-2, 0, -2, 0);
+  connect(this, &QLineEdit::textEdited, this, &TEdit::OnTextEdited);
+}
+
+int TEdit::FontHeight() const { return -font().pixelSize(); }
+
+void TEdit::setFontHeight(int height) {
+  QFont f = font();
+  f.setPixelSize(height < 0 ? -height : height);
+  setFont(f);
+}
+
+void TEdit::SetText(const QString& text) {
+  if (text != this->text()) setText(text);
+}
+
+bool TEdit::TooLong(qsizetype inserted, qsizetype removed) const {
+  return text().size() - removed + inserted > MaxTextLength;
+}
+
+void TEdit::Refuse() {
+  QApplication::beep();
+  emit textRefused(this);
+}
+
+void TEdit::Paste(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString clip = QGuiApplication::clipboard()->text(mode).trimmed();
+  if (TooLong(clip.size(), selectedText().size())) {
+    Refuse();
+    return;
+  }
+  if (clip.isEmpty() && !hasSelectedText()) return;
+  // One undo step of its own, as QLineEdit's paste makes it.
+  SeparateUndoSteps();
+  insert(clip);
+  SeparateUndoSteps();
+}
+
+void TEdit::SeparateUndoSteps() {
+  // QLineEdit closes the undo step under way whenever the caret moves, and
+  // offers no other way to close it.
+  const CaretAndSelection saved = SaveCaret();
+  setCursorPosition(saved.caret == 0 ? static_cast<int>(text().size()) : 0);
+  RestoreCaret(saved);
+}
+
+void TEdit::OnTextEdited() {
+  if (keyActing_) {
+    keyChangePending_ = true;
+  } else {
+    RaiseChange();
+  }
+}
+
+void TEdit::RaiseChange() {
+  keyChangePending_ = false;
+  TApplication::Guard([&] { emit change(this); });
+}
+
+QClipboard::Mode TEdit::PasteMode(const QKeyEvent& k) {
+  // Ctrl+Shift+Insert pastes the selection where the desktop has one.
+  if (k.key() == Qt::Key_Insert && k.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    return QClipboard::Selection;
+  }
+  return QClipboard::Clipboard;
+}
+
+TEdit::CaretAndSelection TEdit::SaveCaret() const {
+  return {cursorPosition(), selectionStart(), static_cast<int>(selectedText().size())};
+}
+
+void TEdit::RestoreCaret(const CaretAndSelection& saved) {
+  if (saved.selectionLength == 0 || saved.selectionStart < 0) {
+    setCursorPosition(saved.caret);
+  } else if (saved.caret == saved.selectionStart) {  // selected backwards
+    setSelection(saved.selectionStart + saved.selectionLength, -saved.selectionLength);
+  } else {
+    setSelection(saved.selectionStart, saved.selectionLength);
+  }
+}
+
+bool TEdit::RaiseKeyDown(int key, Qt::KeyboardModifiers shift) {
+  return TApplication::Guard([&] { emit keyDown(this, key, shift); });
+}
+
+bool TEdit::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!IsTabNavigation(*k) && !RaiseKeyDown(plinvor::VirtualKeyCode(*k), k->modifiers())) {
+      return true;  // the failure ends the key's handling: it does not act
+    }
+    const QScopedValueRollback<bool> acting(keyActing_, true);
+    if (k->matches(QKeySequence::Paste)) {
+      Paste(PasteMode(*k));
+      return true;
+    }
+    if (!isReadOnly() && TooLong(TypedLength(*k), TypedLength(*k) > 0 ? selectedText().size() : 0)) {
+      Refuse();
+      return true;  // the key does not act; its key-up comes as usual
+    }
+    return QLineEdit::event(e);
+  } else if (e->type() == QEvent::KeyRelease) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool handled = QLineEdit::event(e);
+    if (!k->isAutoRepeat()) {
+      keyChangePending_ = false;
+      TApplication::Guard([&] { emit keyUp(this, plinvor::VirtualKeyCode(*k), k->modifiers()); });
+    }
+    return handled;
+  }
+  return QLineEdit::event(e);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty() || e->replacementLength() != 0) {
+    const qsizetype removed = (hasSelectedText() ? selectedText().size() : 0) + e->replacementLength();
+    if (!isReadOnly() && TooLong(e->commitString().size(), removed)) {
+      Refuse();
+      // The composition ends as the input method says, without its text.
+      QInputMethodEvent withoutCommit(e->preeditString(), e->attributes());
+      QLineEdit::inputMethodEvent(&withoutCommit);
+      return;
+    }
+  }
+  QLineEdit::inputMethodEvent(e);
+}
+
+void TEdit::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton) beforeMiddlePress_ = SaveCaret();
+  QLineEdit::mousePressEvent(e);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* e) {
+  // X11's middle-button paste of the selection, at the caret that the press
+  // put where it was.
+  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection).trimmed();
+    if (TooLong(clip.size(), 0)) {
+      RestoreCaret(beforeMiddlePress_);
+      Refuse();
+    } else if (!clip.isEmpty()) {
+      deselect();
+      SeparateUndoSteps();
+      insert(clip);
+      SeparateUndoSteps();
+    }
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* e) {
+  // QLineEdit's own menu, its Paste bound to ours.
+  QMenu* menu = createStandardContextMenu();
+  if (!menu) return;
+  for (QAction* action : menu->actions()) {
+    // Known by its text (its shortcut follows a tab): Qt 6.4 names no action.
+    if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] { Paste(); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* e) {
+  beforeDrag_ = SaveCaret();
+  QLineEdit::dragEnterEvent(e);
+}
+
+void TEdit::dropEvent(QDropEvent* e) {
+  // Text moved within the field keeps its blanks: it is taken out where it
+  // is put in.
+  const bool within = e->source() == this;
+  const QString dropped = within ? e->mimeData()->text() : e->mimeData()->text().trimmed();
+  const bool moveWithin = within && e->dropAction() == Qt::MoveAction;
+  if (!isReadOnly() && TooLong(dropped.size(), moveWithin ? dropped.size() : 0)) {
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);  // hides the drop caret
+    RestoreCaret(beforeDrag_);
+    Refuse();
+    e->ignore();
+    return;
+  }
+  if (within || dropped == e->mimeData()->text()) {
+    QLineEdit::dropEvent(e);
+    return;
+  }
+  QMimeData trimmed;
+  trimmed.setText(dropped);
+  QDropEvent drop(e->position(), e->possibleActions(), &trimmed, e->buttons(), e->modifiers());
+  drop.setDropAction(e->dropAction());
+  QLineEdit::dropEvent(&drop);
+  e->setDropAction(drop.dropAction());
+  e->setAccepted(drop.isAccepted());
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e) {
+  // A key that changed the text is still held as the focus goes: its release
+  // will reach another field, so the change is complete now.
+  if (keyChangePending_) RaiseChange();
+  QLineEdit::focusOutEvent(e);
+}

@@ -1,0 +1,42 @@
+#include "shell/qt/startup/translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include "shell/qt/startup/resources.h"
+
+namespace plinvor {
+namespace {
+
+// Lives until the process ends: the application object and every text
+// looked up may use it up to then.
+QTranslator& Translator() {
+  static QTranslator* translator = new QTranslator;
+  return *translator;
+}
+
+}  // namespace
+
+void LoadTranslation() { LoadTranslation(QLocale::system()); }
+
+void LoadTranslation(const QLocale& locale) {
+  LoadResources();
+  // QTranslator tries each of the locale's message languages in turn
+  // (plinvor_fr_FR.qm, plinvor_fr.qm...) and keeps the first that exists.
+  if (!Translator().load(locale, QStringLiteral("plinvor"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    // No translation for any of them: the texts as written, in English.
+    (void)Translator().load(QStringLiteral("plinvor_en"), QStringLiteral(":/i18n"));
+  }
+}
+
+QString TranslationLanguage() { return Translator().language().section(u'_', 0, 0); }
+
+void InstallTranslation(QCoreApplication& application) { application.installTranslator(&Translator()); }
+
+QString Translate(const char* context, const char* source) {
+  const QString translated = Translator().translate(context, source);
+  return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+}  // namespace plinvor

@@ -1,0 +1,262 @@
+#include "shell/qt/window/form1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QList>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWindow>
+
+#include "converter/separateurs.h"
+#include "shell/qt/startup/resources.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The region of the pixels of a w x h grid for which in(x, y) holds, one
+// rectangle per run of such pixels in a row (rows in order, runs left to
+// right, as QRegion wants them).
+template <typename In>
+QRegion RegionOf(int w, int h, In in) {
+  QList<QRect> runs;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w;) {
+      if (!in(x, y)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < w && in(x, y)) ++x;
+      runs.append(QRect(start, y, x - start, 1));
+    }
+  }
+  QRegion region;
+  region.setRects(runs.constData(), static_cast<int>(runs.size()));
+  return region;
+}
+
+// The device pixels that logical pixel n covers at the given ratio, along one
+// axis: [first, last), never empty, within [0, limit).
+std::pair<int, int> DeviceSpan(int n, qreal ratio, int limit) {
+  const int first = std::clamp(static_cast<int>(std::floor(n * ratio)), 0, limit - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil((n + 1) * ratio)), first + 1, limit);
+  return {first, last};
+}
+
+// The skin is drawn at 1x, 2x and 3x. A fractional scale takes the next
+// larger drawing, so that the picture is only ever scaled down (and the key
+// colour's edge stays as sharp as the device pixels allow).
+int SkinScale(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, 3); }
+
+QPixmap SkinPicture(int scale) {
+  QPixmap picture(scale == 1 ? QStringLiteral(":/skin.bmp") : QStringLiteral(":/skin@%1x.bmp").arg(scale));
+  picture.setDevicePixelRatio(scale);
+  return picture;
+}
+
+// X11 takes a window's shape in device pixels. Qt's own setMask takes whole
+// logical pixels and scales them, which at a scale above 1 either shows the
+// key colour or cuts art along every curve; the shape is therefore set on
+// the native window directly, pixel for pixel.
+void SetDeviceShape(QWidget& window, const QRegion& device) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  std::vector<xcb_rectangle_t> rects;
+  rects.reserve(static_cast<std::size_t>(device.rectCount()));
+  for (const QRect& r : device) {
+    rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                     static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height())});
+  }
+  xcb_connection_t* connection = x11->connection();
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                       static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<uint32_t>(rects.size()),
+                       rects.data());
+  xcb_flush(connection);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+  // The components of the form description, with the form's own stored
+  // values; the object is a TForm1 by now, so the handlers bind by name.
+  plinvor::LoadResources();  // the skin picture
+  setupUi(this);
+  // The skin is the whole window, with no frame around it.
+  setWindowFlag(Qt::FramelessWindowHint);
+  CoolForm1->setGeometry(rect());
+  // A Wayland compositor ignores what a shape would cut out of the picture.
+  // The window is therefore translucent (set before its native window
+  // exists), and UpdateShape keeps every component from painting the
+  // key-coloured pixels, which stay alpha 0.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    setAttribute(Qt::WA_TranslucentBackground);
+  }
+  for (TEdit* field : {edcfp, edff, edeuro}) field->installEventFilter(this);
+  Loaded();
+  FormCreate();
+}
+
+void TForm1::TakeSkinForScale() {
+  const int scale = SkinScale(devicePixelRatioF());
+  if (scale == skinScale_) return;
+  skinScale_ = scale;
+  QPixmap picture = SkinPicture(scale);
+  // A translucent window shows whatever the components leave unpainted, and
+  // their masks can only cut whole logical pixels: the skin's key colour is
+  // made transparent in the picture itself, device pixel by device pixel.
+  if (testAttribute(Qt::WA_TranslucentBackground) && transparentColor_) {
+    picture.setMask(picture.createMaskFromColor(keyColour_, Qt::MaskInColor));
+  }
+  CoolForm1->setPicture(picture);
+}
+
+void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
+
+plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
+  // A field bound to the handlers with any other Tag is a fault of the form
+  // description: refused (std::out_of_range), never indexed past the end.
+  return champs_.at(static_cast<std::size_t>(sender.Tag()));
+}
+
+void TForm1::edcfpKeyDown(TEdit*, int, Qt::KeyboardModifiers) {}
+
+void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.Edited(Champ(*sender)); }
+
+void TForm1::edcfpChange(TEdit* sender) { cycle_.Edited(Champ(*sender)); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
+  const auto* k = static_cast<QKeyEvent*>(e);
+  const QString decimal = QString::fromUtf8(std::string_view(plinvor::SeparateurDecimal));
+  // KP_Decimal comes as a full stop, KP_Separator as a comma, each as the
+  // layout has it; the amounts' separator is the locale's.
+  if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Period && k->key() != Qt::Key_Comma) ||
+      k->text().isEmpty() || decimal.isEmpty() || k->text() == decimal) {
+    return TForm::eventFilter(watched, e);
+  }
+  QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                  k->nativeModifiers(), decimal, k->isAutoRepeat(), k->count());
+  QCoreApplication::sendEvent(watched, &typed);
+  e->setAccepted(typed.isAccepted());
+  return true;
+}
+
+void TForm1::Effacer() { cycle_.Effacer(); }
+
+void TForm1::IQuitteClick(TImage*) { close(); }
+
+void TForm1::setTransparentColor(bool on) {
+  if (on == transparentColor_) return;
+  transparentColor_ = on;
+  UpdateShape();
+}
+
+void TForm1::setTransparentColorValue(const QColor& colour) {
+  if (colour == keyColour_) return;
+  keyColour_ = colour;
+  UpdateShape();
+}
+
+void TForm1::UpdateShape() {
+  if (!isVisible()) return;  // done when the window shows
+  if (!transparentColor_) {
+    clearMask();
+    deviceShape_ = QRegion();
+    return;
+  }
+  // What the window paints, in device pixels: at a scale of 2 each logical
+  // pixel is 2 x 2 of them, and the region of a picture counts its pixels.
+  const QPixmap painted = grab();
+  // Read as 32-bit pixels; the grab's own format (RGB32, or premultiplied
+  // ARGB32 on a translucent window) already is, and the key colour at full
+  // opacity reads the same in each.
+  QImage image = painted.toImage();
+  if (image.depth() != 32) image = image.convertToFormat(QImage::Format_ARGB32);
+  const bool translucent = testAttribute(Qt::WA_TranslucentBackground) && image.hasAlphaChannel();
+  // The exact key colour only: a one-unit difference is a normal colour. What
+  // the components already leave unpainted (alpha 0) is outside too, so that
+  // taking the shape again after the cut gives the same shape.
+  const QRgb key = keyColour_.rgb() | 0xFF000000u;
+  const auto shows = [&](int x, int y) {
+    const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    return p != key && (!translucent || qAlpha(p) != 0);
+  };
+  deviceShape_ = RegionOf(image.width(), image.height(), shows);
+
+  // Masks and input regions are in logical pixels: a logical pixel belongs to
+  // the shape when any of its device pixels shows, so that no art is cut.
+  const qreal ratio = painted.devicePixelRatio();
+  QRegion shape = deviceShape_;
+  if (ratio != 1.0) {
+    shape = RegionOf(width(), height(), [&](int x, int y) {
+      const auto [x0, x1] = DeviceSpan(x, ratio, image.width());
+      const auto [y0, y1] = DeviceSpan(y, ratio, image.height());
+      for (int dy = y0; dy < y1; ++dy) {
+        for (int dx = x0; dx < x1; ++dx) {
+          if (shows(dx, dy)) return true;
+        }
+      }
+      return false;
+    });
+  }
+  if (translucent) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      child->setMask(shape.translated(-child->pos()) & child->rect());
+    }
+  }
+  setMask(shape);
+  if (ratio != 1.0 && QGuiApplication::platformName() == QLatin1String("xcb"))
+    SetDeviceShape(*this, deviceShape_);
+}
+
+bool TForm1::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange: UpdateShape(); break;
+    case QEvent::ScreenChangeInternal:
+      // Another screen may have another scale: the skin drawn for it, and
+      // the shape taken again once the skin is painted at it.
+      TakeSkinForScale();
+      UpdateShape();
+      break;
+    default: break;
+  }
+  return TForm::event(e);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  TakeSkinForScale();
+  TForm::showEvent(e);
+  UpdateShape();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton) return;
+  QWindow* handle = windowHandle();
+  if (handle && handle->startSystemMove()) return;
+  // No window manager to do it: follow the pointer ourselves until the
+  // release (the press grabs the pointer for us meanwhile).
+  moving_ = true;
+  grip_ = e->globalPosition().toPoint() - pos();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  if (moving_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - grip_);
+  e->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) moving_ = false;
+  e->accept();
+}
