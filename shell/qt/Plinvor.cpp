@@ -9,14 +9,14 @@
 
 #include "converter/montant.h"
 #include "shell/qt/classlib/application.h"
-#include "shell/qt/window/form1.h"
 #include "shell/qt/crash/crash_reporter.h"
-#include "shell/qt/startup/display_connection.h"
 #include "shell/qt/crash/program_body.h"
 #include "shell/qt/crash/report_texts.h"
+#include "shell/qt/startup/display_connection.h"
 #include "shell/qt/startup/startup_preload.h"
 #include "shell/qt/startup/termination_signals.h"
 #include "shell/qt/startup/translation.h"
+#include "shell/qt/window/form1.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "converter/montant.h"
 #include "shell/qt/classlib/application_texts.h"
+#include "shell/qt/classlib/hints.h"
 #include "shell/qt/crash/crash_reporter.h"
 #include "shell/qt/crash/exception_info.h"
-#include "shell/qt/classlib/hints.h"
 #include "shell/qt/crash/report_texts.h"
 #include "shell/qt/startup/resources.h"
 #include "shell/qt/startup/termination_signals.h"

@@ -19,8 +19,8 @@
 
 #include "converter/conversion.h"
 #include "converter/cycle.h"
-#include "shell/qt/window/champ_edit.h"
 #include "shell/qt/classlib/form.h"
+#include "shell/qt/window/champ_edit.h"
 #include "ui_form1.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {
