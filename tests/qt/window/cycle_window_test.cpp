@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/qt/window/text_roads.h"
@@ -291,6 +292,19 @@ TEST_F(WindowTest, TheCaretGoesAfterTheLastCharacterOfAMultiByteText) {
   Type("x");  // rolled back, caret to the end
   EXPECT_EQ(form->edcfp->text(), "1\u202F193");
   EXPECT_EQ(form->edcfp->cursorPosition(), 5);
+}
+
+// A field bound to the handlers whose Tag names no currency is a fault of
+// the form description: refused, in every build, before anything is read.
+TEST_F(WindowTest, AFieldWhoseTagIsNoCurrencyIsRefused) {
+  for (int tag : {3, -1, 1000}) {
+    TEdit stray(form.get());
+    stray.setTag(tag);
+    stray.setText("12");
+    EXPECT_THROW(form->edcfpKeyUp(&stray, '2', Qt::NoModifier), std::out_of_range) << tag;
+    EXPECT_THROW(form->edcfpChange(&stray), std::out_of_range) << tag;
+  }
+  EXPECT_EQ(Fields(), (Texts{"", "", ""}));
 }
 
 TEST_F(WindowTest, EmptyingAFieldEmptiesAllThree) {
