@@ -47,6 +47,7 @@ source "$(dirname "$0")/../lib/cases.sh"
 list_cases_if_asked "$@"
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/lib.sh"
+harness_begin
 
 # Typing 1000 without a click first lands in the CFP field, which has the
 # focus from the start, and the two other fields show its conversion with the

@@ -33,6 +33,7 @@ source "$(dirname "$0")/../lib/cases.sh"
 list_cases_if_asked "$@"
 CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/../e2e/lib.sh"
+harness_begin
 
 # weston's output, at the top-left corner of the X screen, in logical pixels;
 # its scale is SCALE (1 unless set), and so many X pixels make one of them.
