@@ -8,14 +8,13 @@
 # display number, which the server picks and reports itself (-displayfd), its
 # output going to LOG; waits until it takes clients (at most 10 s) and exports
 # DISPLAY. If it does not start, it says so with the log on standard error and
-# returns 1. VIRTUAL_X_PID is the server's process. stop_virtual_x ends it, and
-# the shell's exit ends it too, after the EXIT trap that the shell had when the
-# server started: set that trap first, so that the programs using the display
-# end before it.
+# returns 1. VIRTUAL_X_PID is the server's process. stop_virtual_x ends it:
+# the caller calls it in its own EXIT handling, after it has ended the
+# programs that use the display (a program whose display goes first may end
+# with an error of its own). Sourcing this file only defines functions.
 
 VIRTUAL_X_PID=
 _virtual_x_display_file=
-_virtual_x_exit_hooked=
 
 start_virtual_x() {
   local screen=$1 log=$2 i
@@ -23,7 +22,6 @@ start_virtual_x() {
   _virtual_x_display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "$screen" "$@" 3>"$_virtual_x_display_file" >"$log" 2>&1 &
   VIRTUAL_X_PID=$!
-  [[ -n $_virtual_x_exit_hooked ]] || _virtual_x_hook_exit
   for ((i = 0; i < 200; i++)); do
     grep -qsx '[0-9]\+' "$_virtual_x_display_file" && break
     ! process_ended "$VIRTUAL_X_PID" || break
@@ -70,16 +68,4 @@ process_ended() {
   local state
   state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 0
   [[ $state == Z ]]
-}
-
-# Adds stop_virtual_x to the end of the shell's EXIT trap; the trap's earlier
-# commands run first, and a failing one does not keep the server alive.
-_virtual_x_hook_exit() {
-  local current handler=stop_virtual_x nl=$'\n'
-  local -a words
-  current=$(trap -p EXIT)  # trap -- 'COMMANDS' EXIT, quoted for the shell
-  eval "words=($current)"
-  [[ -z ${words[2]-} ]] || handler="{ ${words[2]}$nl} || true${nl}stop_virtual_x"
-  trap -- "$handler" EXIT
-  _virtual_x_exit_hooked=1
 }

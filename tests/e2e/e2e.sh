@@ -8,45 +8,40 @@
 # and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
 
-# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
-cases() {
-  cat <<'EOF'
-convert.en_US            test_convert en_US.UTF-8 54.97 8.38
-convert.fr_FR            test_convert fr_FR.UTF-8 54,97 8,38
-tab_order                test_tab_order
-edit_grouped             test_edit_grouped
-no_drift                 test_no_drift
-middle_paste             test_middle_paste
-click_through            test_click_through
-drag.nowm                test_drag none 1 20 180
-drag.openbox             test_drag openbox 1 20 180
-drag.close_rim           test_drag none 1 359 80
-drag.right_button        test_drag none 3 20 180
-drag.xft_dpi_192         XRESOURCES='Xft.dpi: 192' test_drag none 1 40 360
-hotspot.close            test_hotspot_close
-hotspot.close.xft_dpi_192  XRESOURCES='Xft.dpi: 192' test_hotspot_close 2
-hotspot.release_outside  test_hotspot_release_outside
-alt_f4.nowm              test_alt_f4 none
-alt_f4.openbox           test_alt_f4 openbox
-display_lost             test_display_lost
-screenshot.plain         test_screenshot
-scaled.xft_dpi_192       XRESOURCES='Xft.dpi: 192' test_scaled 2
-scaled.xft_dpi_288       SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3
-scaled.factor_1.25       test_scaled 1.25 QT_SCALE_FACTOR=1.25
-scaled.factor_1.5        test_scaled 1.5 QT_SCALE_FACTOR=1.5
-scaled.factor_1.75       test_scaled 1.75 QT_SCALE_FACTOR=1.75
-small_screen.800x600     SCREEN=800x600 test_small_screen
-small_screen.portrait    SCREEN=768x1024 test_small_screen
-huge_paste               test_huge_paste
-accessibility.en_US      test_accessibility en en_US.UTF-8
-accessibility.fr_FR      test_accessibility fr fr_FR.UTF-8
-no_display.language      test_no_display_language
-EOF
-}
 source "$(dirname "$0")/../lib/cases.sh"
-list_cases_if_asked "$@"
-CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/lib.sh"
+
+# The cases, one a line: case:NAME runs the case NAME (tests/lib/cases.sh).
+case:convert.en_US()             { test_convert en_US.UTF-8 54.97 8.38; }
+case:convert.fr_FR()             { test_convert fr_FR.UTF-8 54,97 8,38; }
+case:tab_order()                 { test_tab_order; }
+case:edit_grouped()              { test_edit_grouped; }
+case:no_drift()                  { test_no_drift; }
+case:middle_paste()              { test_middle_paste; }
+case:click_through()             { test_click_through; }
+case:drag.nowm()                 { test_drag none 1 20 180; }
+case:drag.openbox()              { test_drag openbox 1 20 180; }
+case:drag.close_rim()            { test_drag none 1 359 80; }
+case:drag.right_button()         { test_drag none 3 20 180; }
+case:drag.xft_dpi_192()          { XRESOURCES='Xft.dpi: 192' test_drag none 1 40 360; }
+case:hotspot.close()             { test_hotspot_close; }
+case:hotspot.close.xft_dpi_192() { XRESOURCES='Xft.dpi: 192' test_hotspot_close 2; }
+case:hotspot.release_outside()   { test_hotspot_release_outside; }
+case:alt_f4.nowm()               { test_alt_f4 none; }
+case:alt_f4.openbox()            { test_alt_f4 openbox; }
+case:display_lost()              { test_display_lost; }
+case:screenshot.plain()          { test_screenshot; }
+case:scaled.xft_dpi_192()        { XRESOURCES='Xft.dpi: 192' test_scaled 2; }
+case:scaled.xft_dpi_288()        { SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3; }
+case:scaled.factor_1.25()        { test_scaled 1.25 QT_SCALE_FACTOR=1.25; }
+case:scaled.factor_1.5()         { test_scaled 1.5 QT_SCALE_FACTOR=1.5; }
+case:scaled.factor_1.75()        { test_scaled 1.75 QT_SCALE_FACTOR=1.75; }
+case:small_screen.800x600()      { SCREEN=800x600 test_small_screen; }
+case:small_screen.portrait()     { SCREEN=768x1024 test_small_screen; }
+case:huge_paste()                { test_huge_paste; }
+case:accessibility.en_US()       { test_accessibility en en_US.UTF-8; }
+case:accessibility.fr_FR()       { test_accessibility fr fr_FR.UTF-8; }
+case:no_display.language()       { test_no_display_language; }
 
 # Typing 1000 without a click first lands in the CFP field, which has the
 # focus from the start, and the two other fields show its conversion with the
@@ -376,5 +371,8 @@ CASES
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
+list_cases_if_asked "$@"
+CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
+harness_begin
 run_case "$CASE"
 echo "PASS: $CASE"

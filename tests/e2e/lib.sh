@@ -6,20 +6,14 @@
 # mouse, the PRIMARY selection for a field's text, screen pixels and
 # screenshots. Everything started here is ended when the test exits, whether it
 # passes or fails. Needs PLINVOR (the executable) and ARTIFACTS (a directory for
-# logs and screenshots) to be set.
+# logs and screenshots) to be set, then harness_begin to be called.
 
 # Where the window opens and how big it is, in screen pixels, and where the
 # three amount fields lie in it (their top rows, and their rectangles as
-# ImageMagick's crop geometry), as the form description states them.
-declare -A FIELD_TOP FIELD_CROP
-while read -r name x y w h; do
-  case $name in
-    Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
-    ed*) FIELD_TOP[$name]=$y FIELD_CROP[$name]="${w}x$h+$x+$y" ;;
-  esac
-done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/form_geometry.py")
-[[ -n ${WIN_X:-} ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
-readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP
+# ImageMagick's crop geometry), as the form description states them: read by
+# harness_begin.
+declare -gA FIELD_TOP FIELD_CROP
+WIN_X= WIN_Y= WIN_W= WIN_H=
 # The desktop colour: the root window is painted with it, a green that the
 # skin does not use, so that "the desktop shows here" is unambiguous.
 readonly DESKTOP='#11EF03'
@@ -29,30 +23,51 @@ readonly PAINT_PROBE_X=180 PAINT_PROBE_Y=60
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual-x.sh"
 
-mkdir -p "${ARTIFACTS:?}"
-rm -f "$ARTIFACTS"/*
-TMP=$(mktemp -d)
 started=()    # pids of the processes started here, ended last first, then the X server
 PLINVOR_PID=
 WIN=          # Plinvor's X window
 WX= WY= WW= WH=  # its place and size, as last read by window_geometry
 
-# Private home and runtime directories, so that no user setting (an openbox
-# configuration, Qt settings) reaches the test and nothing of it stays behind.
-export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config XDG_STATE_HOME=$TMP/home/.local/state
-export XDG_RUNTIME_DIR=$TMP/run QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-# The program's language comes from LANG and LC_ALL, which each test sets.
-unset LANGUAGE LC_MESSAGES
+# harness_begin: sets the test up. Reads the form's geometry, empties the
+# ARTIFACTS directory, makes the private TMP directory and the environment
+# below, and ends everything started here when the shell exits (cleanup).
+# Sourcing this file only defines; a script calls this once it knows it is
+# to run a test, so that asking a script for its cases does none of it.
+harness_begin() {
+  local name x y w h
+  while read -r name x y w h; do
+    case $name in
+      Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
+      ed*) FIELD_TOP[$name]=$y FIELD_CROP[$name]="${w}x$h+$x+$y" ;;
+    esac
+  done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/form_geometry.py")
+  [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
+  readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP
 
+  mkdir -p "${ARTIFACTS:?}"
+  rm -f "$ARTIFACTS"/*
+  TMP=$(mktemp -d)
+
+  # Private home and runtime directories, so that no user setting (an openbox
+  # configuration, Qt settings) reaches the test and nothing of it stays behind.
+  export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config XDG_STATE_HOME=$TMP/home/.local/state
+  export XDG_RUNTIME_DIR=$TMP/run QT_QPA_PLATFORM=xcb
+  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+  # The program's language comes from LANG and LC_ALL, which each test sets.
+  unset LANGUAGE LC_MESSAGES
+
+  trap cleanup EXIT
+}
+
+# cleanup: ends the processes started here, last first, then the X server,
+# which they may need to end cleanly, and removes TMP.
 cleanup() {
   local i
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop_process "${started[i]}"; done
   stop_virtual_x
   rm -rf "$TMP"
 }
-trap cleanup EXIT
 
 # fail MESSAGE: reports what the test saw, keeps a screenshot, ends the test.
 fail() {

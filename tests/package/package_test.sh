@@ -18,23 +18,16 @@
 #             screenshot stays in ARTIFACT_DIR).
 set -euo pipefail
 
-# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
-cases() {
-  cat <<'EOF'
-lintian   test_lintian
-hardening test_hardening
-contents  test_contents
-licence   test_licence
-unpacked  test_unpacked
-EOF
-}
 source "$(dirname "$0")/../lib/cases.sh"
-list_cases_if_asked "$@"
-CASE=$1 DEB=$2 VERSION=$3 SRC=$4 ARTIFACTS=$5 SKIN_BMP=$6
+
+# The cases, one a line: case:NAME runs the case NAME (tests/lib/cases.sh).
+case:lintian()   { test_lintian; }
+case:hardening() { test_hardening; }
+case:contents()  { test_contents; }
+case:licence()   { test_licence; }
+case:unpacked()  { test_unpacked; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -f $DEB ]] || fail "no package $DEB (package.build makes it)"
-mkdir -p "$ARTIFACTS"
 
 test_lintian() {
   local status=0
@@ -187,5 +180,9 @@ test_unpacked() {
   echo "screenshot of the unpacked program: $ARTIFACTS/fields.png"
 }
 
+list_cases_if_asked "$@"
+CASE=$1 DEB=$2 VERSION=$3 SRC=$4 ARTIFACTS=$5 SKIN_BMP=$6
+[[ -f $DEB ]] || fail "no package $DEB (package.build makes it)"
+mkdir -p "$ARTIFACTS"
 run_case "$CASE"
 echo "PASS: $CASE"

@@ -10,29 +10,24 @@
 # Wayland session. Logs and screenshots go to ARTIFACT_DIR.
 set -euo pipefail
 
-# The cases, one a line: the name, then what runs it (tests/lib/cases.sh).
-cases() {
-  cat <<'EOF'
-platform       test_platform
-look           test_look
-convert        test_convert
-paste          test_paste
-drag           test_drag
-click_through  test_click_through
-hint.right_edge  test_hint_at_the_right_edge
-look.scale2    test_look_scaled 2
-look.scale3    test_look_scaled 3
-click_through.scale2  SCALE=2 test_click_through
-click_through.scale3  SCALE=3 test_click_through
-close.hotspot  test_close_under_load hotspot
-close.sigterm  test_close_under_load sigterm
-no_display     test_no_display
-EOF
-}
 source "$(dirname "$0")/../lib/cases.sh"
-list_cases_if_asked "$@"
-CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
 source "$(dirname "$0")/../e2e/lib.sh"
+
+# The cases, one a line: case:NAME runs the case NAME (tests/lib/cases.sh).
+case:platform()             { test_platform; }
+case:look()                 { test_look; }
+case:convert()              { test_convert; }
+case:paste()                { test_paste; }
+case:drag()                 { test_drag; }
+case:click_through()        { test_click_through; }
+case:hint.right_edge()      { test_hint_at_the_right_edge; }
+case:look.scale2()          { test_look_scaled 2; }
+case:look.scale3()          { test_look_scaled 3; }
+case:click_through.scale2() { SCALE=2 test_click_through; }
+case:click_through.scale3() { SCALE=3 test_click_through; }
+case:close.hotspot()        { test_close_under_load hotspot; }
+case:close.sigterm()        { test_close_under_load sigterm; }
+case:no_display()           { test_no_display; }
 
 # weston's output, at the top-left corner of the X screen, in logical pixels;
 # its scale is SCALE (1 unless set), and so many X pixels make one of them.
@@ -380,5 +375,8 @@ test_no_display() {
     fail "the error line does not name both displays: $out"
 }
 
+list_cases_if_asked "$@"
+CASE=$1 PLINVOR=$2 SKIN_BMP=$3 ARTIFACTS=$4
+harness_begin
 run_case "$CASE"
 echo "PASS: $CASE"

@@ -10,6 +10,7 @@ set -euo pipefail
 PLINVOR=$1 OUT=$2
 ARTIFACTS=$(mktemp -d)
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
+harness_begin
 trap 'cleanup; rm -rf "$ARTIFACTS"' EXIT
 
 start_x
