@@ -23,15 +23,17 @@ case:click_through()        { test_click_through; }
 case:hint.right_edge()      { test_hint_at_the_right_edge; }
 case:look.scale2()          { test_look_scaled 2; }
 case:look.scale3()          { test_look_scaled 3; }
-case:click_through.scale2() { SCALE=2 test_click_through; }
-case:click_through.scale3() { SCALE=3 test_click_through; }
+case:click_through.scale2() { S=2 test_click_through; }
+case:click_through.scale3() { S=3 test_click_through; }
 case:close.hotspot()        { test_close_under_load hotspot; }
 case:close.sigterm()        { test_close_under_load sigterm; }
 case:no_display()           { test_no_display; }
 
 # weston's output, at the top-left corner of the X screen, in logical pixels;
-# its scale is SCALE (1 unless set), and so many X pixels make one of them.
-readonly OUT_W=1024 OUT_H=768 S=${SCALE:-1}
+# its scale is S, and so many X pixels make one of them. 1 unless a case sets
+# it for its test (S=2 test_...), which the functions it calls then see.
+readonly OUT_W=1024 OUT_H=768
+S=1
 
 # start_weston: the X server, then weston on it, with the desktop colour as
 # its background and no panel, animation or screen lock.
@@ -281,7 +283,7 @@ moved_to() {
 
 # A press on a key-coloured pixel (180, 163), between two field frames,
 # reaches the window beneath: weston-eventdemo, under Plinvor, logs it. At
-# the output scale SCALE the press lands in the middle of that logical pixel.
+# the output scale S the press lands in the middle of that logical pixel.
 test_click_through() {
   start_weston
   # Line-buffered: its log is read while it runs.
