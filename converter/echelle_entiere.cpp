@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "converter/entier128.h"
+
 namespace plinvor {
 namespace {
-
-using u128 = unsigned __int128;
 
 // The odd parts of 10^0 .. 10^27.
 // clang-format off
@@ -30,30 +30,33 @@ Montant Assembler(std::uint64_t significande, int exposant) {
   return resultat;
 }
 
-int ZerosDeTete(u128 x) {
-  const auto haut = static_cast<std::uint64_t>(x >> 64);
-  return haut ? __builtin_clzll(haut) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
-}
-
 // m rounded up by one when the dropped part (its first bit `garde`, and
 // whether anything is set after it) is over a half, or a half and m is odd.
-u128 ArrondirPair(u128 m, bool garde, bool collant) { return m + (garde && (collant || (m & 1)) ? 1 : 0); }
+// `retenue` tells that the sum no longer fits: m + 1 is 2^64 and 0 is returned.
+std::uint64_t ArrondirPair(std::uint64_t m, bool garde, bool collant, bool& retenue) {
+  const bool plusUn = garde && (collant || (m & 1));
+  retenue = plusUn && m == UINT64_MAX;
+  return m + (plusUn ? 1 : 0);
+}
 
 // p (non-zero) to 64 significant bits, nearest-even: the result times
 // 2^decalage. Below 2^64 nothing is dropped.
-std::uint64_t Arrondi64(u128 p, int& decalage) {
+std::uint64_t Arrondi64(Entier128 p, int& decalage) {
   decalage = 0;
   const int bits = 128 - ZerosDeTete(p);
-  if (bits <= 64) return static_cast<std::uint64_t>(p);
+  if (bits <= 64) return p.bas;
   decalage = bits - 64;
-  const u128 reste = p & ((static_cast<u128>(1) << decalage) - 1);
-  const u128 moitie = static_cast<u128>(1) << (decalage - 1);
-  const u128 m = ArrondirPair(p >> decalage, reste >= moitie, reste != moitie);
-  if (m >> 64) {  // carried out of the top bit
+  // The dropped bits: the first (garde) and whether any follows (collant).
+  const Entier128 depuisGarde = p >> (decalage - 1);
+  const bool garde = depuisGarde.bas & 1;
+  const bool collant = (depuisGarde << (decalage - 1)) != p;
+  bool retenue;
+  const std::uint64_t m = ArrondirPair((p >> decalage).bas, garde, collant, retenue);
+  if (retenue) {  // carried out of the top bit
     ++decalage;
     return 1ull << 63;
   }
-  return static_cast<std::uint64_t>(m);
+  return m;
 }
 
 Montant Normaliser(std::uint64_t m, int exposant) {
@@ -67,30 +70,35 @@ Montant EchelleEntiere(std::uint64_t entier, int n) {
   if (entier == 0) return 0.0L;
   int decalage;
   if (n >= 0) {
-    const std::uint64_t m = Arrondi64(static_cast<u128>(entier) * kCinq[n], decalage);
+    const std::uint64_t m = Arrondi64(Produit(entier, kCinq[n]), decalage);
     return Normaliser(m, n + decalage);
   }
   // entier / 10^k = (a / d) * 2^(ld - la - k), with a and d both shifted to
-  // [2^63, 2^64) so that a * 2^64 / d has 64 or 65 bits.
+  // [2^63, 2^64) so that a * 2^64 / d has 64 or 65 bits. The 65th bit, when
+  // a >= d, is taken out first so that the division's quotient fits in 64.
   const int k = -n;
   const int la = __builtin_clzll(entier);
   const int ld = __builtin_clzll(kCinq[k]);
   const std::uint64_t d = kCinq[k] << ld;
-  const u128 numerateur = static_cast<u128>(entier << la) << 64;
-  const u128 q = numerateur / d;
-  const u128 r = numerateur % d;
+  std::uint64_t a = entier << la;
+  const bool bit64 = a >= d;
+  if (bit64) a -= d;
+  const QuotientReste qr = Diviser(Entier128{a, 0}, d);
   int exposant = ld - la - k - 64;
-  u128 m;
-  if (q >> 64) {
-    m = ArrondirPair(q >> 1, q & 1, r != 0);
+  std::uint64_t m;
+  bool retenue;
+  if (bit64) {
+    // The 65-bit quotient, less its lowest bit, is 64 bits.
+    m = ArrondirPair((1ull << 63) | (qr.quotient >> 1), qr.quotient & 1, qr.reste != 0, retenue);
     ++exposant;
   } else {
-    const u128 deuxR = r << 1;
-    const bool garde = deuxR >= d;
-    m = ArrondirPair(q, garde, deuxR != (garde ? d : 0));
+    // Against half of d: 2r >= d is r >= d - r, which cannot overflow (r < d).
+    const bool garde = qr.reste >= d - qr.reste;
+    const bool collant = garde ? qr.reste != d - qr.reste : qr.reste != 0;
+    m = ArrondirPair(qr.quotient, garde, collant, retenue);
   }
-  if (m >> 64) return Assembler(1ull << 63, exposant + 1);
-  return Assembler(static_cast<std::uint64_t>(m), exposant);
+  if (retenue) return Assembler(1ull << 63, exposant + 1);
+  return Assembler(m, exposant);
 }
 
 }  // namespace plinvor

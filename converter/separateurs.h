@@ -105,13 +105,26 @@ extern Separateurs SeparateursCourants;
 inline Separateur& SeparateurDecimal = SeparateursCourants.decimal;
 inline Separateur& SeparateurMilliers = SeparateursCourants.milliers;
 
-// Reads both separators from the user's numeric locale (LC_ALL, then
-// LC_NUMERIC, then LANG), without touching the process's own locale.
-// A locale that cannot be loaded, or a value longer than one character, gives
+// Reads both separators from the user's settings: on Linux the numeric
+// locale (LC_ALL, then LC_NUMERIC, then LANG), without touching the
+// process's own locale; on Windows the user default locale's regional
+// settings (LOCALE_STHOUSAND, then LOCALE_SDECIMAL). Each platform's reading
+// is a file of its own: separateurs_posix.cpp, separateurs_windows.cpp.
+// A locale that cannot be read, or a value longer than one character, gives
 // the default ("," grouping, "." decimal); an empty value means "none" (the C
-// locale has no grouping). Example: under fr_FR.UTF-8, "," and U+202F.
+// locale has no grouping). Example: under fr_FR.UTF-8, "," and U+202F on
+// Linux, "," and U+00A0 under Wine 8 (U+202F on Windows 10).
 void LireSeparateurs();
 
+#if defined(_WIN32)
+// How a regional setting's value becomes one of our separators. Separate from
+// LireSeparateurs so that it can be tested without changing the settings.
+// `valeur` is UTF-16, as GetLocaleInfoW gives it. Gives its UTF-8 form when
+// it is at most one character (a surrogate pair is one), "" for an empty
+// value, and nothing when it is longer or not valid UTF-16.
+// Example: L"\u00a0" -> "\u00a0"; L",." -> nothing.
+std::optional<Separateur> SeparateurUtf16(std::wstring_view valeur);
+#else
 // How a locale's separator value becomes one of our separators. Separate from
 // LireSeparateurs so that it can be tested without installed locales.
 // `valeur` is a separator as the locale stores it, in the locale's `codeset`.
@@ -119,5 +132,6 @@ void LireSeparateurs();
 // value), and nothing when it is longer, invalid, or cannot be converted.
 // Example: ("\xA0", "ISO-8859-1") -> "\u00A0"; ("ab", "UTF-8") -> nothing.
 std::optional<Separateur> SeparateurUtf8(std::string_view valeur, const char* codeset);
+#endif
 
 }  // namespace plinvor
