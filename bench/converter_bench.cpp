@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our amount text routines beside the standard library doing the same work,
 // in one binary: build/bench/converter_bench.
 #include <benchmark/benchmark.h>

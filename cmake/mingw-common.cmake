@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What both Windows toolchain files share; they set PLINVOR_MINGW_TRIPLET.
 set(CMAKE_SYSTEM_NAME Windows)
 string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR "${PLINVOR_MINGW_TRIPLET}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # script_cases(SCRIPT VAR): the cases that the test script SCRIPT lists with
 # `SCRIPT --list` (one name a line), into VAR; the build is configured again
 # when the script changes. Each script keeps its list of cases in one place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three currencies, their fixed parity rates and the conversion between
 // them.
 #pragma once

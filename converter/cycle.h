@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing cycle of the three amount fields.
 //
 // Between two events the three fields show one amount: the field the user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling an integer by a small power of ten with integer arithmetic alone.
 //
 // For |n| <= 27, 10^|n| is exact in extended, so PuissanceDix(entier, n) is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unsigned 128-bit integers: as much as exact scaling needs, on every target.
 //
 // The full product of two 64-bit integers, shifts, comparison, and the

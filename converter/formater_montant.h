@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of an amount.
 #pragma once
 

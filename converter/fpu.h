@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The x87 unit's control word and status flags, for code that must run with
 // known settings and leave the caller's as it found them.
 #pragma once

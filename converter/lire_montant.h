@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an amount from its text.
 #pragma once
 

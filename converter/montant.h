@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amounts, their text and their conversion: the whole interface of the
 // converter core in one include.
 //

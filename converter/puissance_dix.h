@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling an amount by a power of ten, the one step that reading and
 // formatting share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PuissanceDix, inline for the formatter and the reader, whose hot paths
 // should not pass extended numbers through memory to a call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/separateurs.h"
 
 #include <ostream>

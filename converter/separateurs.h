@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal and digit-grouping separators of amount texts.
 //
 // Texts are UTF-8. The two separators come from the user's numeric locale and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separators as the C library gives them: the user's numeric locale,
 // loaded apart from the process's own, in its own charset.
 #include "converter/separateurs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separators as Windows gives them: the user default locale's regional
 // settings, in UTF-16, turned into UTF-8 here.
 #include <windows.h>

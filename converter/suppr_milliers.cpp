@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/suppr_milliers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking the digit grouping out of the integer part of an amount's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amount type.
 //
 // An amount is an x87 extended number: 64-bit significand, 15-bit exponent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text: LireMontant either returns a finite amount or throws
 // EConvertError quoting the text, never reads outside it, and leaves the x87
 // control word as it found it and no status flag set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any finite amount, any number of decimals, any of several separator
 // settings: once the fields take out its spaces and its grouping, as they do
 // before reading, the formatted text reads back as an amount that formats to

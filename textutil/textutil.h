@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small string operations on amount texts.
 //
 // Strings are byte strings (our texts are UTF-8); a "character" here is one

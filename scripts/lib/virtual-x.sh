@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private X server (Xvfb) for the scripts and the window tests, so that they
 # never draw on the user's display and never take a display number that is in
 # use. Sourced; needs bash.

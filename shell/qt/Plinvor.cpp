@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program body: the crash reporter first, the regional separators, the
 // user's language, the application object, the one window, the event loop;
 // then everything is taken down in the reverse order and the process ends

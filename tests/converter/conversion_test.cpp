@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/cycle.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/echelle_entiere.h"
 
 #include <gtest/gtest.h>

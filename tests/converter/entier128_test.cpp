@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/entier128.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/formater_montant.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/lire_montant.h"
 
 #include <gtest/gtest.h>

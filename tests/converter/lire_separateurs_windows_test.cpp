@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LireSeparateurs on Windows, under the locale that this process was started
 // with. Wine takes the user default locale from LC_ALL or LANG when a program
 // starts, so the build runs this program once for each locale below, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/puissance_dix.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the separators from the C library's locales.
 #include <gtest/gtest.h>
 

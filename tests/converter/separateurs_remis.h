@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sets the program's separators for one test and puts the previous ones back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning a regional setting's UTF-16 value into a separator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader learns of Plinvor's window through the AT-SPI bus.
 
 accessibility.py PID LANGUAGE: PID is a running Plinvor whose window has the

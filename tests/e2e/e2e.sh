@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # e2e.sh CASE PLINVOR SKIN_BMP ARTIFACT_DIR
 #
 # One end-to-end test of the Plinvor window, named by CASE (see the table

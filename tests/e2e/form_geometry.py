@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints where the window and its components lie, as the form description
 (shell/qt/window/form1.ui, or the file given) states them, one line each:
 "NAME X Y WIDTH HEIGHT". The window's X and Y are its Left and Top, on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Harness of the end-to-end window tests, sourced by e2e.sh.
 #
 # It gives each test a private X server (scripts/lib/virtual-x.sh: Xvfb on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The cases of a test script, sourced by it. The script defines one function
 # for each case, named case:NAME, that runs it, e.g.
 #   case:convert.en_US() { test_convert en_US.UTF-8 54.97 8.38; }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # package_test.sh CASE DEB VERSION SOURCE_DIR ARTIFACT_DIR SKIN_BMP
 #
 # One check of the Debian package DEB, which must carry VERSION (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests run in one application object, on the offscreen platform
 // (QT_QPA_PLATFORM=offscreen in their environment). --scale-factor=N runs
 // them at the desktop scale N, as QT_SCALE_FACTOR=N would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak resident memory of this process so far (VmHWM), in MB; -1 when the
 // kernel does not say.
 #pragma once

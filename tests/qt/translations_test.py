@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The translations are complete and match the program's texts.
 
 translations_test.py LUPDATE TS... -- SOURCE...: each TS file (one language

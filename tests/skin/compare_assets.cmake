@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs skingen into a scratch directory and compares each file it writes with
 # the committed one, byte for byte. Fails naming every file that differs: the
 # committed assets must be what the generator draws (regenerate them with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the committed skin picture (assets/skin.bmp) and application icon
 // (assets/plinvor.ico) against what the window relies on: the file format, the
 // key colour (255, 0, 0) exactly where the desktop must show through, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textutil/textutil.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wayland.sh CASE PLINVOR SKIN_BMP ARTIFACT_DIR
 #
 # One test of the Plinvor window on a real Wayland compositor, named by CASE

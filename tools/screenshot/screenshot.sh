@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # screenshot.sh PLINVOR OUT.png
 #
 # Makes the picture of the window that the AppStream metadata shows

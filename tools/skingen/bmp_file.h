@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows bitmap files, written byte by byte so that the header is exactly
 // the classic one: a 14-byte file header and a 40-byte info header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The type faces of the skin and the icon, loaded from their font files so
 // that every run draws the same glyphs whatever fonts the machine prefers.
 #pragma once

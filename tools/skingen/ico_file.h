@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows icon files with one 16-colour image.
 #pragma once
 

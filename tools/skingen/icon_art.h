@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application icon: Plinvor's coin in a turned-metal ring, like the rings
 // of the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plinvor's mark: a blue coin with a white rim line and a white "P". The
 // logo panel shows it above the word "Plinvor"; the icon shows it in a metal
 // ring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // skingen: draws the skin picture and the application icon and writes them
 // into a directory (the source tree's assets/ when run by the skin-assets
 // target):

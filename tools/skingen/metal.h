@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and textures shared by every metal part of the skin and the icon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two metal rings, shaded pixel by pixel: a flat polished band with
 // bevelled edges, lit from the top left, with the fine circular brushing of
 // turned metal.

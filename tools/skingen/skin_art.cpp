@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "skin_art.h"
 
 #include "logo.h"

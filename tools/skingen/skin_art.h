@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the skin picture: the metal panel, the frames, the labels, the close
 // button and the logo, with the key colour everywhere outside the outline.
 #pragma once

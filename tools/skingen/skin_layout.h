@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where every element of the skin picture sits, in bitmap pixels.
 //
 // The window shows the picture 1:1 from its top-left corner, so these are also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "skin_shape.h"
 
 #include <algorithm>

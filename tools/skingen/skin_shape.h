@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outline of the skin: which pixels are artwork and which are key colour.
 //
 // Every element is tested at the pixel's centre against exact geometry, so the

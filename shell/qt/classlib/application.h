@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TApplication: the application object of our class library.
 //
 // Made once, after the crash reporter and before any window. It gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/classlib/application_texts.h"
 
 #include <QList>

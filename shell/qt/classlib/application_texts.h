@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two texts the application object makes: its title, from the executable's
 // file name, and the text of the standard error message.
 #pragma once

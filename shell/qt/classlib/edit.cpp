@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/classlib/edit.h"
 
 #include <limits>

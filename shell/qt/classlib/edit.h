@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TEdit: a single-line edit field with the key events of our class library.
 //
 // keyDown is raised for every key press that reaches the field, auto-repeats

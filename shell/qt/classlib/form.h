@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm: a top-level window of our class library.
 //
 // - Left, Top: where the window first shows (the window system does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's hints: the tooltip of a control (its toolTip text) shows
 // once the pointer has been on the control for the hint pause and the
 // program is the active application, below the pointer (see HintPlace). It hides after the

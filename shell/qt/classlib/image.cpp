@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/classlib/image.h"
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TImage: a picture drawn at its own size from the top-left corner, clipped,
 // never stretched (nothing when it has none), and a click: a left press on it
 // followed by a left release still on it raises clicked. A release elsewhere

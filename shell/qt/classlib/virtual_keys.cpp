@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/classlib/virtual_keys.h"
 
 #include <string_view>

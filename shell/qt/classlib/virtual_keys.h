@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Virtual-key codes for Qt key events.
 //
 // The editing cycle tells keys apart by the virtual-key numbers of the

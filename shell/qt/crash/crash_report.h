@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One crash report, from its heading to its last line: the crash reporter
 // makes one for each thing it reports (see crash_reporter.h for what a
 // report holds and where it goes).

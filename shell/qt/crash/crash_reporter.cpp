@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/crash_reporter.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crash reporter: reports what nothing else catches.
 //
 // One CrashReporter object, made first in main() before anything of the

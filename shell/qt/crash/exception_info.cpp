@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/exception_info.h"
 
 #include <cxxabi.h>

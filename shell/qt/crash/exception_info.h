@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What can be said of the exception being handled: its type, demangled, and
 // its message (what() of a std::exception). For use inside a catch block.
 #pragma once

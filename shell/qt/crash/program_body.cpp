@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/program_body.h"
 
 #include "shell/qt/crash/crash_reporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How an exception that leaves the program body ends the process.
 #pragma once
 

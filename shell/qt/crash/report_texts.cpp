@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/report_texts.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words of the crash reports, in the user's language.
 //
 // A report may be written at any moment, from a fatal signal's handler too,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/signal_safe_io.h"
 
 #include <cerrno>

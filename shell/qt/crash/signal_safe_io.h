@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text and file helpers that a signal handler may call: nothing here
 // allocates, takes a lock or goes through stdio. Text is built in fixed
 // buffers, numbers and times are formatted by hand, and files are reached

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stack trace in a fatal signal's report, made in the signal handler with
 // async-signal-safe calls only: the raw return addresses, the executable
 // mappings that resolve them offline, then each frame's function, file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/crash/symboliser.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names the frames of a fatal signal's stack trace: each one's function, file
 // and line, and the calls inlined there, from eu-addr2line (elfutils) run in
 // a child process for at most 10 s.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/startup/display_connection.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DisplayConnection: a clean failure when no display can be opened.
 //
 // The application object connects to the display when it is made. When no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/startup/resources.h"
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures compiled into the program (skin and icon), under ":/".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/startup/startup_preload.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupPreload: fontconfig's configuration and font caches, loaded on a
 // thread of its own while the application object connects to the display.
 //

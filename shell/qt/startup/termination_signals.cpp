@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/startup/termination_signals.h"
 
 #include <cerrno>

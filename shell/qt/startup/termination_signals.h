@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGTERM and SIGHUP (the session ending, a `kill`) end the program the way
 // closing its window does: the event loop ends and the program shuts down
 // normally, with exit code 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/startup/translation.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own texts in the user's language.
 //
 // Every text that Plinvor writes in words of its own is English in the code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An edit field seen by the editing cycle as an amount field: its text as
 // UTF-8, its caret, its Tag.
 #pragma once

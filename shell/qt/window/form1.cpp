@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/window/form1.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window unit: the converter's one window, TForm1, and its global
 // reference Form1.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baseline that scripts/bench-startup measures Plinvor against: a bare
 // frameless Qt Widgets window that paints nothing but its own background,
 // at the place and size given (Plinvor's): bare_window X Y WIDTH HEIGHT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // first_paint X Y [-s SETTLE_MS] -- COMMAND [ARGS...]
 //
 // Starts COMMAND on the X display named by $DISPLAY and measures how long it

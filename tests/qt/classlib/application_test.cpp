@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: its title and error text, the separators on a
 // locale change, and the ways the program ends.
 #include <csignal>

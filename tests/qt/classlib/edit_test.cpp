@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TEdit on its own: when its key events come and what they see, changes
 // without keys, assignment of an unchanged text, and the virtual-key codes.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hint of the close hotspot: its timing and what hides it. The pointer
 // moves through the window, as the window system moves it.
 #include "shell/qt/classlib/hints.h"

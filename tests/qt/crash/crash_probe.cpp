@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fails on purpose, with the crash reporter installed as the program installs
 // it: "segv", "abort", "fpe" raise fatal signals, "kill" sends itself
 // SIGSEGV, "segv-small-files" faults where no file may grow beyond 300 bytes

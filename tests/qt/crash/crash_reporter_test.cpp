@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crash reporter: exceptions that escape event handlers are reported and
 // shown and the program goes on; what leaves the program body, fatal signals
 // and std::terminate are reported and end the process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crash reporter's signal-safe helpers: times formatted without the C
 // library, and a read that ends at a deadline.
 #include <ctime>

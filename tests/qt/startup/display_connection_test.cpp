@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DisplayConnection: what it makes of Qt's messages while the application
 // object connects.
 #include "shell/qt/startup/display_connection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up preload, in a process of its own that has no application
 // object yet: the preload's thread runs before the application is made, and
 // must leave Qt alone. The first thread that gives Qt work becomes Qt's main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing cycle bound to the window's real fields: keys typed into the
 // window, the fields as they then show.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' reader of form descriptions: each value goes to the widget that
 // states it.
 #include "tests/qt/window/form_description.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as its form description makes it, its shape, and what the
 // mouse and Alt+F4 do to it.
 #include <cmath>

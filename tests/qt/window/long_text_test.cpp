@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Huge texts in the window's fields: a change that would make a field's text
 // longer than TEdit::MaxTextLength is refused whole, by every road a text
 // comes in (keys, Ctrl+V held down, input method, drop, context menu); a

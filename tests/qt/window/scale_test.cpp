@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at the desktop's scale: run once as it is and again with
 // QT_SCALE_FACTOR set to 1.5, 2 and 3 (see CMakeLists.txt). Whatever the
 // scale, the window keeps its size in logical pixels, its skin is the one

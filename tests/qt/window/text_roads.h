@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The roads by which a text comes into a field without a key: an input
 // method's commit, a drop from another program, the context menu's Paste.
 // Each brings `text` into `field` as the user would, and tells whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window on the offscreen platform:
 // - one key-up, from the release event entering the window to the two other
 //   fields repainted;

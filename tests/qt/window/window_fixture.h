@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh TForm1, shown and active, with "." and "," as separators; keys go
 // in through the window, as the window system delivers them: to the focused
 // field, releases included.
