@@ -4,6 +4,10 @@
 // must leave Qt alone. The first thread that gives Qt work becomes Qt's main
 // thread, and the application object's constructor changes Qt's plugin
 // paths without a lock while another thread may be reading them.
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QStringList>
@@ -27,6 +31,24 @@ TEST(StartupPreload, LeavesQtToTheThreadThatMakesTheApplication) {
   // Qt's own words when a thread other than this one used it first.
   EXPECT_FALSE(messages.join('\n').contains("not created in the main() thread"))
       << messages.join('\n').toStdString();
+}
+
+// Whatever locale the process is switched to meanwhile (the application
+// object calls setlocale), the preload reads numbers as fontconfig's files
+// write them.
+TEST(StartupPreload, ReadsNumbersUnderTheCLocale) {
+  ASSERT_NE(setlocale(LC_ALL, "fr_FR.UTF-8"), nullptr) << "fr_FR.UTF-8 is not installed";
+  std::string point;
+  double read = 0;
+  {
+    plinvor::StartupPreload preload([&] {
+      point = localeconv()->decimal_point;
+      read = std::strtod("1.2", nullptr);
+    });
+  }
+  setlocale(LC_ALL, "C");
+  EXPECT_EQ(point, ".");
+  EXPECT_EQ(read, 1.2);
 }
 
 }  // namespace
