@@ -24,12 +24,20 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // The region of the pixels of a w x h grid for which in(x, y) holds, one
-// rectangle per run of such pixels in a row (rows in order, runs left to
-// right, as QRegion wants them).
+// rectangle per run of such pixels in a row, a run repeated in the rows
+// below taken with them (rows in order, runs left to right, as QRegion wants
+// them).
 template <typename In>
 QRegion RegionOf(int w, int h, In in) {
-  QList<QRect> runs;
+  // A row whose runs are those of the row above lengthens that row's
+  // rectangles instead of adding its own, as Qt's region of a bitmap does:
+  // the window's mask clips every repaint, at a cost that grows with its
+  // rectangles.
+  QList<QRect> rects;
+  QList<std::pair<int, int>> above, row;  // runs as (first x, width)
+  qsizetype aboveFirst = 0;  // where the row above's rectangles start
   for (int y = 0; y < h; ++y) {
+    row.clear();
     for (int x = 0; x < w;) {
       if (!in(x, y)) {
         ++x;
@@ -37,11 +45,21 @@ QRegion RegionOf(int w, int h, In in) {
       }
       const int start = x;
       while (x < w && in(x, y)) ++x;
-      runs.append(QRect(start, y, x - start, 1));
+      row.append({start, x - start});
     }
+    if (y > 0 && !row.isEmpty() && row == above) {
+      for (qsizetype i = 0; i < row.size(); ++i) {
+        QRect& r = rects[aboveFirst + i];
+        r.setHeight(r.height() + 1);
+      }
+      continue;
+    }
+    aboveFirst = rects.size();
+    for (const auto& [x, width] : row) rects.append(QRect(x, y, width, 1));
+    above = row;
   }
   QRegion region;
-  region.setRects(runs.constData(), static_cast<int>(runs.size()));
+  region.setRects(rects.constData(), static_cast<int>(rects.size()));
   return region;
 }
 
