@@ -155,13 +155,15 @@ void TForm1::edcfpChange(TEdit* sender) { cycle_.Edited(Champ(*sender)); }
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
   const auto* k = static_cast<QKeyEvent*>(e);
-  const QString decimal = QString::fromUtf8(std::string_view(plinvor::SeparateurDecimal));
   // KP_Decimal comes as a full stop, KP_Separator as a comma, each as the
-  // layout has it; the amounts' separator is the locale's.
+  // layout has it; the amounts' separator is the locale's. Every other key
+  // goes its way without more ado.
   if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Period && k->key() != Qt::Key_Comma) ||
-      k->text().isEmpty() || decimal.isEmpty() || k->text() == decimal) {
+      k->text().isEmpty()) {
     return TForm::eventFilter(watched, e);
   }
+  const QString decimal = QString::fromUtf8(std::string_view(plinvor::SeparateurDecimal));
+  if (decimal.isEmpty() || k->text() == decimal) return TForm::eventFilter(watched, e);
   QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
                   k->nativeModifiers(), decimal, k->isAutoRepeat(), k->count());
   QCoreApplication::sendEvent(watched, &typed);
