@@ -51,7 +51,10 @@ test_msi() {
   local properties template program_files shortcuts
   [[ -f $MSI ]] || fail "no installer $MSI"
   properties=$(msi_table Property)
-  for want in "ProductCode	{$PRODUCT_CODE}" "ProductName	Plinvor" "Manufacturer	Plinvor" \
+  # The product code as the build derives it (upper or lower case alike).
+  grep -qix "ProductCode	{$PRODUCT_CODE}" <<<"$properties" ||
+    fail "the product code is not {$PRODUCT_CODE}: $(grep ProductCode <<<"$properties")"
+  for want in "ProductName	Plinvor" "Manufacturer	Plinvor" \
     "ALLUSERS	1" "ARPPRODUCTICON	plinvor.ico"; do
     grep -qxF "$want" <<<"$properties" || fail "no property «${want/	/ = }» in: $properties"
   done
