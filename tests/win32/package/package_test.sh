@@ -85,12 +85,24 @@ program_dir() {
     i686) echo "$WINEPREFIX/drive_c/Program Files (x86)/Plinvor" ;;
   esac
 }
-shortcut() { echo "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Plinvor.lnk"; }
-registered_name() { "$WINE" reg query "$(uninstall_key)" /v DisplayName 2>/dev/null | tr -d '\r' | sed -n 's/^ *DisplayName *REG_SZ *//p'; }
+# The Start menu's Programs folder of all users, where Windows puts a
+# per-machine package's shortcut; Wine 8 puts it in the installing user's
+# (whose Start menu shows both). The one that holds it, or the first.
+shortcut() {
+  local all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Plinvor.lnk"
+  local user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Plinvor.lnk"
+  if [[ -e $user && ! -e $all ]]; then echo "$user"; else echo "$all"; fi
+}
+# In the registry's 64-bit view, whichever loader runs reg (the 32-bit one
+# would see the 32-bit view, where the 64-bit package's entry is not).
+registered_name() { "$WINE" reg query "$(uninstall_key)" /v DisplayName /reg:64 2>/dev/null | tr -d '\r' | sed -n 's/^ *DisplayName *REG_SZ *//p'; }
 # Where a Plinvor entry is, for the failure messages.
 all_entries() {
-  "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /f Plinvor 2>/dev/null | tr -d '\r' || true
-  "$WINE" reg query 'HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall' /s /f Plinvor 2>/dev/null | tr -d '\r' || true
+  local key
+  for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
+    'HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall'; do
+    "$WINE" reg query "$key" /s /reg:64 2>/dev/null | tr -d '\r' | grep -B2 -A2 Plinvor || true
+  done
 }
 
 msiexec() { # /i or /x
