@@ -67,9 +67,8 @@ void NameFunction(HANDLE process, StackFrame& frame, bool returnAddress) {
 }
 
 // `skip` frames from the top are left out. The first frame left is the
-// faulting instruction when nothing is skipped, else a return address.
-std::vector<StackFrame> Walk(HANDLE thread, CONTEXT context, std::size_t skip) {
-  const bool exactFirst = skip == 0;
+// faulting instruction when `exactFirst`, else a return address.
+std::vector<StackFrame> Walk(HANDLE thread, CONTEXT context, std::size_t skip, bool exactFirst) {
   std::vector<StackFrame> frames;
   HANDLE process = GetCurrentProcess();
   std::lock_guard lock(dbghelpLock);
@@ -129,15 +128,36 @@ std::vector<StackFrame> Walk(HANDLE thread, CONTEXT context, std::size_t skip) {
 
 }  // namespace
 
-std::vector<StackFrame> WalkStack(HANDLE thread, const CONTEXT& context) { return Walk(thread, context, 0); }
+std::vector<StackFrame> WalkStack(HANDLE thread, const CONTEXT& context) {
+  return Walk(thread, context, 0, true);
+}
 
+#if defined(_M_IX86) || defined(__i386__)
+// On x86, Wine's RtlCaptureContext gives a context from which dbghelp's
+// unwinder loses its way in code without frame pointers. The caller's state
+// at the return from here is known exactly instead: its instruction (the
+// return address), its stack pointer after the return and its frame
+// pointer, which this function (with a frame pointer of its own) saved.
+__attribute__((noinline, optimize("no-omit-frame-pointer"))) std::vector<StackFrame> WalkCurrentStack(
+    std::size_t skip) {
+  auto* const frame = static_cast<DWORD*>(__builtin_frame_address(0));
+  CONTEXT context = {};
+  context.ContextFlags = CONTEXT_FULL;
+  context.Eip = reinterpret_cast<DWORD>(__builtin_return_address(0));
+  context.Ebp = frame[0];
+  context.Esp = reinterpret_cast<DWORD>(frame + 2);
+  // The first frame is the caller, at a return address.
+  return Walk(GetCurrentThread(), context, skip, false);
+}
+#else
 __attribute__((noinline)) std::vector<StackFrame> WalkCurrentStack(std::size_t skip) {
   CONTEXT context = {};
   context.ContextFlags = CONTEXT_FULL;
   RtlCaptureContext(&context);
   // The first frame is this function itself.
-  return Walk(GetCurrentThread(), context, skip + 1);
+  return Walk(GetCurrentThread(), context, skip + 1, false);
 }
+#endif
 
 std::wstring FormatFrame(const StackFrame& frame, ReportLanguage language) {
   wchar_t number[16];

@@ -292,11 +292,14 @@ TEST(StackTrace, WalksTheCallingThreadFromItsCaller) {
   EXPECT_EQ(frames[0].module, L"crash_reporter_win32_test.exe");
   EXPECT_NE(frames[0].function.find(L"WalkHere"), std::wstring::npos)
       << "first frame: " << frames[0].function.size();
-  // Returns in this test's body, then out through GoogleTest to main and
-  // its callers.
-  bool sawMain = false;
-  for (const StackFrame& f : frames) sawMain = sawMain || f.function == L"main";
-  EXPECT_TRUE(sawMain);
+  // Returns into this test's body, then out through GoogleTest (built
+  // without the debug information that dbghelp reads) to the system's
+  // thread start.
+  bool sawTestBody = false;
+  for (const StackFrame& f : frames) {
+    sawTestBody = sawTestBody || f.function.find(L"WalksTheCallingThreadFromItsCaller") != std::wstring::npos;
+  }
+  EXPECT_TRUE(sawTestBody);
   EXPECT_NE(frames.back().module, L"crash_reporter_win32_test.exe");
 }
 

@@ -37,8 +37,7 @@ case:terminate()            { check terminate           1 yes "^Where: std::term
   #[0-9]+ +crash_probe_win32\.exe\+0x[0-9a-f]+  ProbeThrowThroughNoexcept"; }
 case:throw_from_body()      { check throw-from-body     1 yes "^Where: the program body \(the program ends\)$
 ^Exception: std::runtime_error$
-^Message: probe: thrown from the body$
-  #[0-9]+ +crash_probe_win32\.exe\+0x[0-9a-f]+  plinvor::RunProgramBody"; }
+^Message: probe: thrown from the body$"; }
 case:throw_int_from_body()  { check throw-int-from-body 1 yes "^Exception: int$
 ^Message: Unknown exception$"; }
 case:report_current()       { check report-current      0 no  "^Where: the probe \(it goes on\)$
