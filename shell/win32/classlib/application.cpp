@@ -12,7 +12,9 @@
 #include "shell/win32/classlib/application_texts.h"
 #include "shell/win32/classlib/layered.h"
 #include "shell/win32/classlib/texte.h"
+#include "shell/win32/crash/application_title.h"
 #include "shell/win32/crash/crash_reporter.h"
+#include "shell/win32/crash/report_texts.h"
 
 namespace plinvor {
 
@@ -22,19 +24,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TApplication";
 
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return {};
-    if (n < path.size()) {
-      path.resize(n);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 [[noreturn]] void ThrowLastError(const char* what) {
   throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
 }
@@ -42,7 +31,7 @@ std::wstring ExecutablePath() {
 }  // namespace
 
 TApplication::TApplication(HINSTANCE instance, int showCommand)
-    : instance_(instance), showCommand_(showCommand), title_(TitreApplication(ExecutablePath())) {
+    : instance_(instance), showCommand_(showCommand), title_(ApplicationTitle()) {
   if (application_) throw std::logic_error("there is already an application object");
   // Before any window: the layered-window entry, and the common controls
   // that the hints need.
@@ -59,14 +48,15 @@ TApplication::TApplication(HINSTANCE instance, int showCommand)
   wc.hIcon = icon_;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClassName;
-  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassEx");
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    ThrowLastError("RegisterClassEx");
 
   // Zero width and height: the window is never seen, only its taskbar
   // button. Centred on the primary screen, as a window of no size may be.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
   if (!CreateWindowExW(0, kClassName, title_.c_str(),
-                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, x, y, 0, 0, nullptr,
-                       nullptr, instance_, this)) {
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, x, y, 0, 0,
+                       nullptr, nullptr, instance_, this)) {
     ThrowLastError("CreateWindowEx (application window)");
   }
   if (HMENU menu = GetSystemMenu(hwnd_, FALSE)) {
@@ -158,20 +148,14 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return Default(message, wParam, lParam);
   }
   switch (message) {
-    case WM_SETTINGCHANGE:
-      ReadFormatSettings();
-      break;
+    case WM_SETTINGCHANGE: ReadFormatSettings(); break;
     case WM_CLOSE:  // Close from the taskbar button's menu
       if (mainForm_) mainForm_->Close();
       return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE:
-          Minimize();
-          return 0;
-        case SC_RESTORE:
-          Restore();
-          return 0;
+        case SC_MINIMIZE: Minimize(); return 0;
+        case SC_RESTORE: Restore(); return 0;
         case SC_CLOSE:
           if (mainForm_) mainForm_->Close();
           return 0;
@@ -185,8 +169,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
       }
       break;
-    case WM_QUERYENDSESSION:
-      return TRUE;
+    case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
       if (wParam) {
         terminated_ = true;
@@ -209,7 +192,7 @@ void HandleException() noexcept {
     } catch (...) {
       message = L"Unknown exception";
     }
-    CrashReporter::ReportCurrentException(L"a message handler");
+    CrashReporter::ReportCurrentException(Text(ReportText::kFromEventHandler));
     if (const TApplication* application = TApplication::Application()) {
       application->ShowError(TexteMessageErreur(message));
     }

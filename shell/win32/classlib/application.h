@@ -2,7 +2,7 @@
 // TApplication: the application object of our class library.
 //
 // Made once, after the crash reporter and before any form. It gives the
-// application its title (TitreApplication of the executable's path) and its
+// application its title (ApplicationTitle of the executable's path) and its
 // icon (the resource MAINICON), and makes the application window: a hidden
 // top-level window of zero size, class "TApplication", that owns every form
 // and carries the program's taskbar button, whose system menu offers

@@ -50,7 +50,9 @@ class BaseWindow {
     return result;
   }
 
-  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) { return DefWindowProcW(hwnd_, message, wParam, lParam); }
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
 
   HWND hwnd_ = nullptr;
 };

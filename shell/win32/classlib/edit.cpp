@@ -36,10 +36,12 @@ std::wstring ClipboardText(HWND owner) {
 }  // namespace
 
 TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
-  hwnd_ = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+  hwnd_ = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-  if (!hwnd_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowEx (Edit)");
+  if (!hwnd_)
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "CreateWindowEx (Edit)");
   // 0 is the control's largest limit: it would cut a paste short, where we
   // refuse it whole (MaxTextLength).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
@@ -66,7 +68,8 @@ void TEdit::SetText(const std::wstring& text) {
   settingText_ = true;
   const BOOL done = SetWindowTextW(hwnd_, text.c_str());
   settingText_ = false;
-  if (!done) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "SetWindowText");
+  if (!done)
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "SetWindowText");
 }
 
 void TEdit::SetCaretAtEnd() {
@@ -148,16 +151,12 @@ LRESULT TEdit::DefaultForKey(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      return OnKeyDownMessage(message, wParam, lParam);
+    case WM_SYSKEYDOWN: return OnKeyDownMessage(message, wParam, lParam);
     case WM_KEYUP:
-    case WM_SYSKEYUP:
-      return OnKeyUpMessage(message, wParam, lParam);
+    case WM_SYSKEYUP: return OnKeyUpMessage(message, wParam, lParam);
     case WM_CHAR:
-    case WM_SYSCHAR:
-      return OnCharMessage(message, wParam, lParam);
-    case WM_PASTE:
-      return OnPaste();
+    case WM_SYSCHAR: return OnCharMessage(message, wParam, lParam);
+    case WM_PASTE: return OnPaste();
     case WM_KILLFOCUS:
       if (keyChangePending_) RaiseChange();
       break;

@@ -71,7 +71,7 @@ class TEdit {
   void Changed();
 
   // `shift`: MK_SHIFT | MK_CONTROL | MK_ALT-style bits, see ShiftState.
-  std::function<void(TEdit& sender, WORD key, UINT shift)> OnKeyDown, OnKeyUp;
+  std::function<void(TEdit&sender, WORD key, UINT shift)> OnKeyDown, OnKeyUp;
   std::function<void(TEdit& sender, WORD key, wchar_t& character)> OnKeyPress;
   std::function<void(TEdit& sender)> OnChange;
   std::function<void(TEdit& sender, bool backwards)> OnTabNavigate;
@@ -101,8 +101,8 @@ class TEdit {
 
   HWND hwnd_ = nullptr;
   int tag_;
-  WORD lastKeyDown_ = 0;      // the key whose press typed the next character
-  int keyDepth_ = 0;          // inside the handling of a key's press
+  WORD lastKeyDown_ = 0;  // the key whose press typed the next character
+  int keyDepth_ = 0;  // inside the handling of a key's press
   bool keyChangePending_ = false;  // a key changed the text; its release is to come
   bool settingText_ = false;  // the program is writing the text
 };

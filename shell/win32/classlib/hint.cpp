@@ -9,10 +9,11 @@
 
 namespace plinvor {
 
-THint::THint(HWND owner, const RECT& area, std::wstring text) : owner_(owner), area_(area), text_(std::move(text)) {
+THint::THint(HWND owner, const RECT& area, std::wstring text)
+    : owner_(owner), area_(area), text_(std::move(text)) {
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
-                             nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr);
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr);
   if (!tooltip_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "tooltip");
   TOOLINFOW tool = Tool();
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/win32/crash/crash_report.h"
 
+#include "shell/win32/classlib/texte.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
@@ -38,15 +40,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string Utf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
-  return bytes;
-}
 
 std::wstring ComposeReport(const ReportFields& fields, ReportLanguage language) {
   auto text = [language](ReportText id) { return Text(id, language); };

@@ -61,7 +61,4 @@ SavedReport SaveReport(std::wstring_view folder, const SYSTEMTIME& utc, std::wst
 // PATH". A program started from a console or a test sees it there.
 void AnnounceReport(const SavedReport& saved, ReportLanguage language);
 
-// UTF-8 of `text`.
-std::string Utf8(std::wstring_view text);
-
 }  // namespace plinvor

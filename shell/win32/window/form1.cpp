@@ -43,7 +43,9 @@ RECT DeviceRect(const form1::Rect& r, UINT dpi) {
 // larger drawing, so that the picture is only ever scaled down.
 int SkinScale(UINT dpi) { return std::clamp(static_cast<int>(std::ceil(dpi / 96.0 - 0.01)), 1, 3); }
 
-const wchar_t* SkinResource(int scale) { return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X"; }
+const wchar_t* SkinResource(int scale) {
+  return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X";
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void TForm1::RegisterClassOnce(HINSTANCE instance) {
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = form1::kClassName;
   if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassEx (TForm1)");
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "RegisterClassEx (TForm1)");
   }
 }
 
@@ -66,10 +69,12 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
   // takes the scale of the monitor it landed on, before it shows.
-  if (!CreateWindowExW(WS_EX_CONTROLPARENT | (layered ? WS_EX_LAYERED : 0), form1::kClassName, form1::kCaption,
-                       WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, form1::kLeft, form1::kTop, form1::kClientWidth,
-                       form1::kClientHeight, application.Handle(), nullptr, application.Instance(), this)) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowEx (TForm1)");
+  if (!CreateWindowExW(WS_EX_CONTROLPARENT | (layered ? WS_EX_LAYERED : 0), form1::kClassName,
+                       form1::kCaption, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, form1::kLeft,
+                       form1::kTop, form1::kClientWidth, form1::kClientHeight, application.Handle(), nullptr,
+                       application.Instance(), this)) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "CreateWindowEx (TForm1)");
   }
   ApplyLayeredAttributes();
 
@@ -133,7 +138,8 @@ void TForm1::Bind(const form1::Composant& c, TEdit& edit) {
     } else if (event == L"change") {
       const auto found = std::find_if(std::begin(kChangeHandlers), std::end(kChangeHandlers),
                                       [&](const auto& p) { return p.first == handler; });
-      if (found == std::end(kChangeHandlers)) throw std::runtime_error("Handler not found: " + plinvor::Utf8(handler));
+      if (found == std::end(kChangeHandlers))
+        throw std::runtime_error("Handler not found: " + plinvor::Utf8(handler));
       edit.OnChange = [this, h = found->second](TEdit& sender) { (this->*h)(sender); };
     }
   }
@@ -157,9 +163,10 @@ void TForm1::Layout() {
 
   // One font serves the three fields: the description gives them the same.
   const auto& first = Component(L"edcfp");
-  const HFONT font = CreateFontW(Echelle(first.fontHeight, dpi_), 0, 0, 0, first.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                                 FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, first.fontFamily);
+  const HFONT font =
+      CreateFontW(Echelle(first.fontHeight, dpi_), 0, 0, 0, first.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, first.fontFamily);
   for (const auto& c : form1::kComponents) {
     if (std::wstring_view(c.klass) != L"TEdit") continue;
     const RECT r = DeviceRect(c.rect, dpi_);
@@ -174,7 +181,8 @@ void TForm1::Layout() {
   if (scale != skinScale_) {
     const auto picture = static_cast<HBITMAP>(
         LoadImageW(application_.Instance(), SkinResource(scale), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "skin picture");
+    if (!picture)
+      throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "skin picture");
     if (skin_) DeleteObject(skin_);
     skin_ = picture;
     skinScale_ = scale;
@@ -191,7 +199,9 @@ void TForm1::Effacer() { cycle_.Effacer(); }
 
 void TForm1::edcfpKeyDown(TEdit&, WORD, UINT) {}
 
-void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag()))); }
+void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) {
+  cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag())));
+}
 
 void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag()))); }
 
@@ -256,8 +266,8 @@ void TForm1::OnPaint() {
       // art would show as a red fringe.
       SetStretchBltMode(dc, COLORONCOLOR);
       StretchBlt(dc, 0, 0, MulDiv(bm.bmWidth, static_cast<int>(dpi_), 96 * skinScale_),
-                 MulDiv(bm.bmHeight, static_cast<int>(dpi_), 96 * skinScale_), memory, 0, 0, bm.bmWidth, bm.bmHeight,
-                 SRCCOPY);
+                 MulDiv(bm.bmHeight, static_cast<int>(dpi_), 96 * skinScale_), memory, 0, 0, bm.bmWidth,
+                 bm.bmHeight, SRCCOPY);
     }
     SelectObject(memory, old);
     DeleteDC(memory);
@@ -314,18 +324,11 @@ void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the skin covers everything
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the skin covers everything
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      return 0;
-    case WM_LBUTTONUP:
-      OnLeftButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      return 0;
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != hwnd_) hotspotPressed_ = false;
       return 0;
@@ -341,18 +344,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_ACTIVATE:
-      OnActivate(wParam);
-      return 0;
-    case WM_SETFOCUS:
-      RestoreFocus();
-      return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
+    case WM_ACTIVATE: OnActivate(wParam); return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
+    case WM_CLOSE: Close(); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
   }
   return Default(message, wParam, lParam);
 }

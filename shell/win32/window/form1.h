@@ -99,7 +99,8 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
                                             plinvor::ChampEdit(edits_[plinvor::TagFf]),
                                             plinvor::ChampEdit(edits_[plinvor::TagEuro])};
   plinvor::Taux taux_{};  // zero until FormCreate
-  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro], taux_};
+  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
+                               taux_};
 };
 
 extern TForm1* Form1;

@@ -22,16 +22,16 @@ struct Liaison {
 };
 
 struct Composant {
-  const wchar_t* name;   // edcfp, IQuitte...
+  const wchar_t* name;  // edcfp, IQuitte...
   const wchar_t* klass;  // TEdit, TImage
-  Rect rect;             // the whole window for a component with no geometry
+  Rect rect;  // the whole window for a component with no geometry
   int tag;
   int tabOrder;  // -1 when not in the tab order
   const wchar_t* fontFamily;
   int fontHeight;  // negative: the character height in pixels
   bool bold;
   const wchar_t* cursor;  // Qt's cursor shape name, "" for the default
-  const wchar_t* hint;    // the tooltip text
+  const wchar_t* hint;  // the tooltip text
   const wchar_t* accessibleName;
   int liaisonCount;
   Liaison liaisons[8];
