@@ -6,7 +6,6 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 
 #include "converter/separateurs.h"
 #include "shell/win32/classlib/application_texts.h"
@@ -23,10 +22,6 @@ TApplication* TApplication::application_ = nullptr;
 namespace {
 
 constexpr wchar_t kClassName[] = L"TApplication";
-
-[[noreturn]] void ThrowLastError(const char* what) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <stdexcept>
-#include <system_error>
 
 #include "shell/win32/classlib/exceptions.h"
 #include "shell/win32/classlib/texte.h"
@@ -39,9 +38,7 @@ TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
   hwnd_ = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-  if (!hwnd_)
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "CreateWindowEx (Edit)");
+  if (!hwnd_) ThrowLastError("CreateWindowEx (Edit)");
   // 0 is the control's largest limit: it would cut a paste short, where we
   // refuse it whole (MaxTextLength).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
@@ -68,8 +65,7 @@ void TEdit::SetText(const std::wstring& text) {
   settingText_ = true;
   const BOOL done = SetWindowTextW(hwnd_, text.c_str());
   settingText_ = false;
-  if (!done)
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "SetWindowText");
+  if (!done) ThrowLastError("SetWindowText");
 }
 
 void TEdit::SetCaretAtEnd() {

@@ -20,6 +20,12 @@ class EAbort : public std::runtime_error {
   EAbort() : std::runtime_error("Operation aborted") {}
 };
 
+// Throws the failure of the Windows call `what` that just failed:
+// std::system_error with GetLastError's code, or, when the call left no
+// code (as Wine's window calls do where no display can be reached),
+// std::runtime_error saying that it failed.
+[[noreturn]] void ThrowLastError(const char* what);
+
 // The application object's handling of the exception being handled (call
 // inside a catch block): EAbort is dropped; anything else is reported to
 // the crash reporter and shown in the standard error message.

@@ -2,7 +2,6 @@
 #include "shell/win32/classlib/hint.h"
 
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "shell/win32/classlib/application.h"
@@ -14,7 +13,7 @@ THint::THint(HWND owner, const RECT& area, std::wstring text)
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr);
-  if (!tooltip_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "tooltip");
+  if (!tooltip_) ThrowLastError("tooltip");
   TOOLINFOW tool = Tool();
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(TApplication::HintPause, 0));

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "converter/separateurs.h"
 #include "shell/win32/classlib/dpi.h"
@@ -19,6 +18,7 @@ TForm1* Form1 = nullptr;
 
 using plinvor::Echelle;
 using plinvor::TEdit;
+using plinvor::ThrowLastError;
 namespace form1 = plinvor::form1;
 
 namespace {
@@ -59,8 +59,7 @@ void TForm1::RegisterClassOnce(HINSTANCE instance) {
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = form1::kClassName;
   if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "RegisterClassEx (TForm1)");
+    ThrowLastError("RegisterClassEx (TForm1)");
   }
 }
 
@@ -73,8 +72,7 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
                        form1::kCaption, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, form1::kLeft,
                        form1::kTop, form1::kClientWidth, form1::kClientHeight, application.Handle(), nullptr,
                        application.Instance(), this)) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "CreateWindowEx (TForm1)");
+    ThrowLastError("CreateWindowEx (TForm1)");
   }
   ApplyLayeredAttributes();
 
@@ -181,8 +179,7 @@ void TForm1::Layout() {
   if (scale != skinScale_) {
     const auto picture = static_cast<HBITMAP>(
         LoadImageW(application_.Instance(), SkinResource(scale), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture)
-      throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "skin picture");
+    if (!picture) ThrowLastError("skin picture");
     if (skin_) DeleteObject(skin_);
     skin_ = picture;
     skinScale_ = scale;
