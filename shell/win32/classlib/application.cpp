@@ -2,6 +2,7 @@
 #include "shell/win32/classlib/application.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
 #include <new>
@@ -28,6 +29,9 @@ constexpr wchar_t kClassName[] = L"TApplication";
 TApplication::TApplication(HINSTANCE instance, int showCommand)
     : instance_(instance), showCommand_(showCommand), title_(ApplicationTitle()) {
   if (application_) throw std::logic_error("there is already an application object");
+  // COM, for the accessibility annotations of the fields; the program runs
+  // without them when it cannot start.
+  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   // Before any window: the layered-window entry, and the common controls
   // that the hints need.
   SetLayeredWindowAttributesEntry();
@@ -65,6 +69,7 @@ TApplication::TApplication(HINSTANCE instance, int showCommand)
 TApplication::~TApplication() {
   DestroyForms();
   application_ = nullptr;
+  if (comStarted_) CoUninitialize();
 }
 
 void TApplication::DestroyForms() {

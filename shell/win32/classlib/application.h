@@ -90,6 +90,7 @@ class TApplication : public BaseWindow<TApplication> {
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool comStarted_ = false;
 };
 
 }  // namespace plinvor

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "shell/win32/classlib/accessibility.h"
 #include "shell/win32/classlib/exceptions.h"
 #include "shell/win32/classlib/texte.h"
 
@@ -47,6 +48,7 @@ TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
 
 TEdit::~TEdit() {
   if (!hwnd_) return;
+  if (named_) ClearAccessibleName(hwnd_);
   RemoveWindowSubclass(hwnd_, &SubclassProc, 0);
   DestroyWindow(hwnd_);
 }
@@ -72,6 +74,11 @@ void TEdit::SetCaretAtEnd() {
   const LPARAM end = GetWindowTextLengthW(hwnd_);
   SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(end), end);
   SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
+}
+
+void TEdit::SetAccessibleName(const wchar_t* name) {
+  plinvor::SetAccessibleName(hwnd_, name);
+  named_ = true;
 }
 
 void TEdit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }

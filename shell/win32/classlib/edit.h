@@ -67,6 +67,9 @@ class TEdit {
   // The font, with no inner margins: the text starts at the left edge.
   void SetFont(HFONT font);
 
+  // The name that assistive tools give the field (accessibility.h).
+  void SetAccessibleName(const wchar_t* name);
+
   // The parent's EN_CHANGE for this field.
   void Changed();
 
@@ -105,6 +108,7 @@ class TEdit {
   int keyDepth_ = 0;  // inside the handling of a key's press
   bool keyChangePending_ = false;  // a key changed the text; its release is to come
   bool settingText_ = false;  // the program is writing the text
+  bool named_ = false;  // an accessible name is set
 };
 
 }  // namespace plinvor

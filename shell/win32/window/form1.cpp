@@ -84,6 +84,7 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     }
     auto edit = std::make_unique<TEdit>(hwnd_, kFieldId + c.tag, c.tag);
     Bind(c, *edit);
+    edit->SetAccessibleName(c.accessibleName);
     edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
     edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
       TypeDecimalSeparator(sender, key, character);
