@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Prints where the window and its components lie, as the form description
-(shell/qt/window/form1.ui, or the file given) states them, one line each:
+(shell/form/form1.ui, or the file given) states them, one line each:
 "NAME X Y WIDTH HEIGHT". The window's X and Y are its Left and Top, on the
 screen; a component's are within the window. Components without a stated
 geometry are left out."""
@@ -9,7 +9,7 @@ import pathlib
 import sys
 import xml.etree.ElementTree as ET
 
-ui = sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "shell" / "qt" / "window" / "form1.ui"
+ui = sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "shell" / "form" / "form1.ui"
 form = ET.parse(ui).getroot().find("widget")
 
 

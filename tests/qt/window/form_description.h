@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where the form description (shell/qt/window/form1.ui) puts the window and its
+// Where the form description (shell/form/form1.ui) puts the window and its
 // components, read from the description itself: the tests check the window
 // against it, and it against the skin, without stating any of it again.
 #pragma once
