@@ -213,10 +213,10 @@ test_no_display() {
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w
   EXIT_CODE=0
-  env -u DISPLAY timeout 60 "$WINE" "$PLINVOR" >"$ARTIFACTS/plinvor.log" 2>&1 || EXIT_CODE=$?
+  env -u DISPLAY timeout 30 "$WINE" "$PLINVOR" >"$ARTIFACTS/plinvor.log" 2>&1 || EXIT_CODE=$?
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w
-  ((EXIT_CODE == 1)) || fail "with no display the program ended with $EXIT_CODE (124: still running after 60 s)"
+  ((EXIT_CODE == 1)) || fail "with no display the program ended with $EXIT_CODE (124: still running after 30 s)"
   [[ -s $ARTIFACTS/plinvor.log ]] || fail "with no display the program ended with 1 and said nothing"
 }
 
