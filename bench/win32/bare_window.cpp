@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The baseline that startup_bench measures Plinvor against: the least a
+// skinned Win32 window can be. A WS_POPUP window of Plinvor's size and place
+// (361 x 328 at 465, 178), layered with red as its see-through colour key,
+// that paints one fill and a see-through corner, and ends on WM_CLOSE.
+#include <windows.h>
+
+namespace {
+
+constexpr int kX = 465, kY = 178, kWidth = 361, kHeight = 328;
+constexpr COLORREF kKey = RGB(255, 0, 0);
+constexpr COLORREF kFill = RGB(0x30, 0x50, 0x90);
+
+void OnPaint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  HBRUSH fill = CreateSolidBrush(kFill);
+  HBRUSH key = CreateSolidBrush(kKey);
+  RECT all = {0, 0, kWidth, kHeight};
+  FillRect(dc, &all, fill);
+  RECT corner = {0, 0, 40, 40};
+  FillRect(dc, &corner, key);
+  DeleteObject(key);
+  DeleteObject(fill);
+  EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  WNDCLASSW windowClass = {};
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.lpszClassName = L"PlinvorBareWindow";
+  if (RegisterClassW(&windowClass) == 0) return 1;
+  HWND window = CreateWindowExW(WS_EX_LAYERED, windowClass.lpszClassName, L"Bare layered window", WS_POPUP,
+                                kX, kY, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return 1;
+  SetLayeredWindowAttributes(window, kKey, 0, LWA_COLORKEY);
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+#include "shell/win32/classlib/application.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "converter/separateurs.h"
+#include "shell/win32/classlib/application_texts.h"
+#include "shell/win32/classlib/layered.h"
+#include "shell/win32/classlib/texte.h"
+#include "shell/win32/crash/application_title.h"
+#include "shell/win32/crash/crash_reporter.h"
+#include "shell/win32/crash/report_texts.h"
+
+namespace plinvor {
+
+TApplication* TApplication::application_ = nullptr;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TApplication";
+
+}  // namespace
+
+TApplication::TApplication(HINSTANCE instance, int showCommand)
+    : instance_(instance), showCommand_(showCommand), title_(ApplicationTitle()) {
+  if (application_) throw std::logic_error("there is already an application object");
+  // Before any window: the layered-window entry, and the common controls
+  // that the hints need.
+  SetLayeredWindowAttributesEntry();
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  icon_ = LoadIconW(instance_, L"MAINICON");
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = &WindowProc;
+  wc.hInstance = instance_;
+  wc.hIcon = icon_;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kClassName;
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    ThrowLastError("RegisterClassEx");
+
+  // Zero width and height: the window is never seen, only its taskbar
+  // button. Centred on the primary screen, as a window of no size may be.
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  if (!CreateWindowExW(0, kClassName, title_.c_str(),
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, x, y, 0, 0,
+                       nullptr, nullptr, instance_, this)) {
+    ThrowLastError("CreateWindowEx (application window)");
+  }
+  if (HMENU menu = GetSystemMenu(hwnd_, FALSE)) {
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+  }
+  application_ = this;
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  application_ = nullptr;
+}
+
+void TApplication::DestroyForms() {
+  mainForm_ = nullptr;
+  // The last made first, as they were made.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+int TApplication::Run() {
+  if (mainForm_) {
+    const HWND form = mainForm_->FormHandle();
+    if (showCommand_ == SW_SHOWMINNOACTIVE) {
+      ShowWindow(hwnd_, SW_SHOWMINNOACTIVE);
+    } else {
+      ShowWindow(hwnd_, SW_SHOWNA);
+      ShowWindow(form, showCommand_ == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+      SetForegroundWindow(form);
+    }
+  }
+  // Blocks in GetMessage while the queue is empty: nothing polls.
+  MSG msg{};
+  int exitCode = 0;
+  while (!terminated_) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      exitCode = static_cast<int>(msg.wParam);
+      break;
+    }
+    if (got == -1) ThrowLastError("GetMessage");
+    GuardHandler([&] {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    });
+  }
+  terminated_ = true;
+  return exitCode;
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  PostQuitMessage(0);
+}
+
+void TApplication::Minimize() {
+  for (const auto& form : forms_) ShowWindow(form->FormHandle(), SW_HIDE);
+  ShowWindow(hwnd_, SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  ShowWindow(hwnd_, SW_RESTORE);
+  if (!mainForm_) return;
+  ShowWindow(mainForm_->FormHandle(), SW_SHOW);
+  SetForegroundWindow(mainForm_->FormHandle());
+  mainForm_->RestoreFocus();
+}
+
+void TApplication::FormClosed(TForm& form) {
+  if (&form != mainForm_) return;
+  ShowWindow(hwnd_, SW_HIDE);
+  Terminate();
+}
+
+void TApplication::ShowError(const std::wstring& text) const {
+  const HWND owner = mainForm_ && IsWindowVisible(mainForm_->FormHandle()) ? mainForm_->FormHandle() : hwnd_;
+  MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ReadFormatSettings() {
+  SetThreadLocale(GetUserDefaultLCID());
+  LireSeparateurs();
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+    ReadFormatSettings();
+    return Default(message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_SETTINGCHANGE: ReadFormatSettings(); break;
+    case WM_CLOSE:  // Close from the taskbar button's menu
+      if (mainForm_) mainForm_->Close();
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE: Minimize(); return 0;
+        case SC_RESTORE: Restore(); return 0;
+        case SC_CLOSE:
+          if (mainForm_) mainForm_->Close();
+          return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      // A click on the taskbar button activates this window: the form takes
+      // the activation, and its field the focus.
+      if (LOWORD(wParam) != WA_INACTIVE && mainForm_ && IsWindowVisible(mainForm_->FormHandle())) {
+        SetActiveWindow(mainForm_->FormHandle());
+        return 0;
+      }
+      break;
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) {
+        terminated_ = true;
+        PostQuitMessage(0);
+      }
+      return 0;
+  }
+  return Default(message, wParam, lParam);
+}
+
+void HandleException() noexcept {
+  try {
+    std::wstring message;
+    try {
+      throw;
+    } catch (const EAbort&) {
+      return;
+    } catch (const std::exception& e) {
+      message = Utf16(e.what());
+    } catch (...) {
+      message = L"Unknown exception";
+    }
+    CrashReporter::ReportCurrentException(Text(ReportText::kFromEventHandler));
+    if (const TApplication* application = TApplication::Application()) {
+      application->ShowError(TexteMessageErreur(message));
+    }
+  } catch (...) {
+    // Out of memory while reporting, or the like: the program goes on.
+    MessageBeep(MB_ICONHAND);
+  }
+}
+
+}  // namespace plinvor

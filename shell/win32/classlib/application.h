@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// TApplication: the application object of our class library.
+//
+// Made once, after the crash reporter and before any form. It gives the
+// application its title (ApplicationTitle of the executable's path) and its
+// icon (the resource MAINICON), and makes the application window: a hidden
+// top-level window of zero size, class "TApplication", that owns every form
+// and carries the program's taskbar button, whose system menu offers
+// Restore, Minimize and Close. It runs the message loop, handles the
+// exceptions that escape a handler (exceptions.h), and reads the regional
+// separators again when Windows broadcasts a settings change or the taskbar
+// is made again.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/win32/classlib/base_window.h"
+#include "shell/win32/classlib/form.h"
+
+namespace plinvor {
+
+class TApplication : public BaseWindow<TApplication> {
+ public:
+  // Hint timing, in milliseconds: how long the pointer rests before a hint
+  // shows, and how long the hint stays.
+  static constexpr int HintPause = 500;
+  static constexpr int HintHidePause = 2500;
+
+  // `showCommand`: how the process was asked to show its window (wWinMain's
+  // nCmdShow).
+  TApplication(HINSTANCE instance, int showCommand);
+  ~TApplication();
+
+  // The one application object, or null when there is none.
+  static TApplication* Application() { return application_; }
+
+  HINSTANCE Instance() const { return instance_; }
+  const std::wstring& Title() const { return title_; }
+  HICON Icon() const { return icon_; }
+
+  // Makes a form of class T into `ref`, owned by the application; the first
+  // form made is the main form. If making it fails, `ref` stays empty and
+  // the exception goes on.
+  template <class T>
+  void CreateForm(T*& ref) {
+    ref = nullptr;
+    auto form = std::make_unique<T>(*this);
+    ref = form.get();
+    if (!mainForm_) mainForm_ = ref;
+    forms_.push_back(std::move(form));
+  }
+  TForm* MainForm() const { return mainForm_; }
+  // Destroys every form with its controls (the destructor does it too).
+  void DestroyForms();
+
+  // Shows the main form as the show command asks and runs the message loop
+  // until the application is terminated; the loop's exit code (0).
+  int Run();
+  // Ends the message loop, with exit code 0.
+  void Terminate();
+  // Hides the forms behind the taskbar button, and brings them back.
+  void Minimize();
+  void Restore();
+
+  // A form was closed: the main form's close terminates the application.
+  void FormClosed(TForm& form);
+
+  // The standard error message: `text` in a message box with the error
+  // icon, the title as caption, over the main form.
+  void ShowError(const std::wstring& text) const;
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  // The thread's locale and the regional separators, from the user's
+  // settings as they are now.
+  static void ReadFormatSettings();
+
+  static TApplication* application_;
+  HINSTANCE instance_;
+  int showCommand_;
+  std::wstring title_;
+  HICON icon_ = nullptr;
+  UINT taskbarCreated_ = 0;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+}  // namespace plinvor

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+#include "shell/win32/classlib/edit.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "shell/win32/classlib/exceptions.h"
+#include "shell/win32/classlib/texte.h"
+
+namespace plinvor {
+
+namespace {
+
+// What the clipboard holds as text, or nothing (no text, or the clipboard
+// is busy with another program).
+std::wstring ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return {};
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // Bounded by the block's size: a text without its final null is taken
+      // whole, never read past.
+      const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
+      std::size_t n = 0;
+      while (n < capacity && chars[n] != L'\0') ++n;
+      text.assign(chars, n);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
+
+TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
+  hwnd_ = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+  if (!hwnd_) ThrowLastError("CreateWindowEx (Edit)");
+  // 0 is the control's largest limit: it would cut a paste short, where we
+  // refuse it whole (MaxTextLength).
+  SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+  SetWindowSubclass(hwnd_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TEdit::~TEdit() {
+  if (!hwnd_) return;
+  RemoveWindowSubclass(hwnd_, &SubclassProc, 0);
+  DestroyWindow(hwnd_);
+}
+
+std::wstring TEdit::Text() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)), L'\0');
+  if (!text.empty()) {
+    const int n = GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size() + 1));
+    text.resize(static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+void TEdit::SetText(const std::wstring& text) {
+  if (Text() == text) return;
+  settingText_ = true;
+  const BOOL done = SetWindowTextW(hwnd_, text.c_str());
+  settingText_ = false;
+  if (!done) ThrowLastError("SetWindowText");
+}
+
+void TEdit::SetCaretAtEnd() {
+  const LPARAM end = GetWindowTextLengthW(hwnd_);
+  SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(end), end);
+  SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
+}
+
+void TEdit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
+
+void TEdit::SetBounds(int x, int y, int width, int height) {
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void TEdit::SetFont(HFONT font) {
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+}
+
+UINT TEdit::ShiftState() {
+  UINT shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= kShift;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAlt;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= kCtrl;
+  return shift;
+}
+
+void TEdit::Changed() {
+  if (settingText_) return;
+  if (keyDepth_ > 0) {
+    keyChangePending_ = true;  // reported at the key's release
+    return;
+  }
+  RaiseChange();
+}
+
+void TEdit::RaiseChange() {
+  keyChangePending_ = false;
+  if (OnChange) GuardHandler([&] { OnChange(*this); });
+}
+
+bool TEdit::TooLong(std::size_t inserted) const {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(hwnd_));
+  const std::size_t selected = end > start ? end - start : 0;
+  return inserted > static_cast<std::size_t>(MaxTextLength) ||
+         length - selected + inserted > static_cast<std::size_t>(MaxTextLength);
+}
+
+void TEdit::Refuse() const { MessageBeep(MB_OK); }
+
+LRESULT CALLBACK TEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR self) {
+  auto* edit = reinterpret_cast<TEdit*>(self);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &SubclassProc, 0);
+    edit->hwnd_ = nullptr;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  LRESULT result = 0;
+  GuardHandler([&] { result = edit->HandleMessage(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TEdit::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefSubclassProc(hwnd_, message, wParam, lParam);
+}
+
+LRESULT TEdit::DefaultForKey(UINT message, WPARAM wParam, LPARAM lParam) {
+  ++keyDepth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{keyDepth_};
+  return Default(message, wParam, lParam);
+}
+
+LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return OnKeyDownMessage(message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return OnKeyUpMessage(message, wParam, lParam);
+    case WM_CHAR:
+    case WM_SYSCHAR: return OnCharMessage(message, wParam, lParam);
+    case WM_PASTE: return OnPaste();
+    case WM_KILLFOCUS:
+      if (keyChangePending_) RaiseChange();
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+LRESULT TEdit::OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const WORD key = static_cast<WORD>(wParam);
+  const UINT shift = ShiftState();
+  lastKeyDown_ = key;
+  if (key == VK_TAB && !(shift & (kCtrl | kAlt))) {
+    if (OnTabNavigate) OnTabNavigate(*this, (shift & kShift) != 0);
+    return 0;
+  }
+  if (OnKeyDown && !GuardHandler([&] { OnKeyDown(*this, key, shift); })) return 0;
+  return DefaultForKey(message, wParam, lParam);
+}
+
+LRESULT TEdit::OnKeyUpMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = Default(message, wParam, lParam);
+  keyChangePending_ = false;
+  if (OnKeyUp) OnKeyUp(*this, static_cast<WORD>(wParam), ShiftState());
+  return result;
+}
+
+LRESULT TEdit::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  auto character = static_cast<wchar_t>(wParam);
+  // Tab moved the focus at its press: it types nothing.
+  if (character == L'\t') return 0;
+  if (message == WM_CHAR && OnKeyPress) OnKeyPress(*this, lastKeyDown_, character);
+  // Control characters (Backspace, Ctrl+V, Ctrl+Z...) make nothing longer.
+  const bool types = character >= 0x20 && character != 0x7F;
+  if (types && TooLong(1)) {
+    Refuse();
+    return 0;
+  }
+  return DefaultForKey(message, static_cast<WPARAM>(character), lParam);
+}
+
+LRESULT TEdit::OnPaste() {
+  const std::wstring clipboard = ClipboardText(hwnd_);
+  const std::wstring text(SansBlancsAutour(clipboard));
+  if (text.empty()) return 0;
+  if (TooLong(text.size())) {
+    Refuse();
+    return 0;
+  }
+  // One undo step, as the control's own paste is.
+  SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
+}  // namespace plinvor

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// TEdit: a Windows edit control (class "Edit", single line, no border), so
+// that assistive tools read it as any other, with the events of our class
+// library.
+//
+// OnKeyDown is raised for every key press that reaches the field, repeats
+// included, before the key acts on the text; OnKeyUp for every key release,
+// after it. OnKeyPress sees each character that a key types before it goes
+// in, with the virtual key whose press typed it, and may change it. Tab and
+// Shift+Tab without Ctrl or Alt are focus navigation: their press raises
+// OnTabNavigate and nothing else, and their release reaches the field
+// entered as a key-up of key 9.
+//
+// OnChange is raised after every change that the user makes without a key:
+// Paste, Cut, Delete and Undo from the context menu (WM_PASTE, WM_CUT,
+// WM_CLEAR, WM_UNDO) and an input method's result. A change made by a key
+// (typing, Backspace, Ctrl+V...) is complete at the key's release and
+// reported by its OnKeyUp; if the field loses the focus before that
+// release, OnChange reports it as the focus goes. Changes made by the
+// program (SetText) raise nothing. The parent passes each EN_CHANGE
+// notification of the field on to Changed().
+//
+// Pasted text comes without the blanks around it (texte.h: spaces, tabs,
+// line breaks, no-break spaces), as a spreadsheet cell or a terminal line
+// gives it. The text holds at most MaxTextLength characters: a character or
+// paste that would make it longer is refused whole (the text, caret and
+// selection stay, the system beep sounds). Nothing is ever cut short: a
+// cut-off amount would read as another amount. The control's own limit is
+// set to its largest, since it truncates a paste rather than refusing it.
+//
+// Handlers run guarded (exceptions.h): a failing OnKeyDown keeps its key
+// from acting.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace plinvor {
+
+class TEdit {
+ public:
+  // Far above any amount that reads (the widest finite amount has 4933
+  // digits before its separator), and the same bound as on Linux.
+  static constexpr int MaxTextLength = 100000;
+
+  // Makes the control as a child of `parent`, with the control identifier
+  // `id`, hidden until placed (SetBounds shows it).
+  TEdit(HWND parent, int id, int tag);
+  ~TEdit();
+  TEdit(const TEdit&) = delete;
+  TEdit& operator=(const TEdit&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  int Tag() const { return tag_; }
+
+  std::wstring Text() const;
+  // Shows `text`; when the field already shows it, nothing changes at all
+  // (caret, selection and undo stay).
+  void SetText(const std::wstring& text);
+  // The caret after the last character, with nothing selected.
+  void SetCaretAtEnd();
+  void SelectAll();
+  // Places the control, in the parent's device pixels, and shows it.
+  void SetBounds(int x, int y, int width, int height);
+  // The font, with no inner margins: the text starts at the left edge.
+  void SetFont(HFONT font);
+
+  // The parent's EN_CHANGE for this field.
+  void Changed();
+
+  // `shift`: MK_SHIFT | MK_CONTROL | MK_ALT-style bits, see ShiftState.
+  std::function<void(TEdit&sender, WORD key, UINT shift)> OnKeyDown, OnKeyUp;
+  std::function<void(TEdit& sender, WORD key, wchar_t& character)> OnKeyPress;
+  std::function<void(TEdit& sender)> OnChange;
+  std::function<void(TEdit& sender, bool backwards)> OnTabNavigate;
+
+  // The state of Shift, Ctrl and Alt now, as the bits below.
+  static constexpr UINT kShift = 1, kAlt = 2, kCtrl = 4;
+  static UINT ShiftState();
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+  // The default handling of a message that is part of a key's action.
+  LRESULT DefaultForKey(UINT message, WPARAM wParam, LPARAM lParam);
+
+  LRESULT OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyUpMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaste();
+
+  // True when replacing the selection by `inserted` characters would make
+  // the text longer than MaxTextLength.
+  bool TooLong(std::size_t inserted) const;
+  void Refuse() const;
+  void RaiseChange();
+
+  HWND hwnd_ = nullptr;
+  int tag_;
+  WORD lastKeyDown_ = 0;  // the key whose press typed the next character
+  int keyDepth_ = 0;  // inside the handling of a key's press
+  bool keyChangePending_ = false;  // a key changed the text; its release is to come
+  bool settingText_ = false;  // the program is writing the text
+};
+
+}  // namespace plinvor

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+#include "shell/win32/window/form1.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "converter/separateurs.h"
+#include "shell/win32/classlib/dpi.h"
+#include "shell/win32/classlib/layered.h"
+#include "shell/win32/classlib/texte.h"
+#include "shell/win32/window/form1_description.h"
+
+TForm1* Form1 = nullptr;
+
+using plinvor::Echelle;
+using plinvor::TEdit;
+using plinvor::ThrowLastError;
+namespace form1 = plinvor::form1;
+
+namespace {
+
+// The control identifier of the amount field of currency `tag`: what an
+// assistive tool or a test asks for.
+constexpr int kFieldId = 100;
+
+const form1::Composant& Component(std::wstring_view name) {
+  for (const auto& c : form1::kComponents) {
+    if (name == c.name) return c;
+  }
+  throw std::runtime_error("The form description has no component " + plinvor::Utf8(name));
+}
+
+// `r` (logical pixels) in device pixels at `dpi`.
+RECT DeviceRect(const form1::Rect& r, UINT dpi) {
+  return {Echelle(r.x, dpi), Echelle(r.y, dpi), Echelle(r.x + r.width, dpi), Echelle(r.y + r.height, dpi)};
+}
+
+// The skin is drawn at 1x, 2x and 3x. A scale in between takes the next
+// larger drawing, so that the picture is only ever scaled down.
+int SkinScale(UINT dpi) { return std::clamp(static_cast<int>(std::ceil(dpi / 96.0 - 0.01)), 1, 3); }
+
+const wchar_t* SkinResource(int scale) {
+  return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X";
+}
+
+}  // namespace
+
+void TForm1::RegisterClassOnce(HINSTANCE instance) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = &WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  wc.lpszClassName = form1::kClassName;
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    ThrowLastError("RegisterClassEx (TForm1)");
+  }
+}
+
+TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
+  RegisterClassOnce(application.Instance());
+  const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
+  // Made at its stored place and size at 96 pixels per inch; Layout then
+  // takes the scale of the monitor it landed on, before it shows.
+  if (!CreateWindowExW(WS_EX_CONTROLPARENT | (layered ? WS_EX_LAYERED : 0), form1::kClassName,
+                       form1::kCaption, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, form1::kLeft,
+                       form1::kTop, form1::kClientWidth, form1::kClientHeight, application.Handle(), nullptr,
+                       application.Instance(), this)) {
+    ThrowLastError("CreateWindowEx (TForm1)");
+  }
+  ApplyLayeredAttributes();
+
+  // The components, in the description's order; the fields by their Tag.
+  for (const auto& c : form1::kComponents) {
+    if (std::wstring_view(c.klass) != L"TEdit") continue;
+    if (c.tag < 0 || c.tag >= static_cast<int>(edits_.size()) || edits_[static_cast<std::size_t>(c.tag)]) {
+      throw std::runtime_error("The form description gives an amount field a Tag that is no currency");
+    }
+    auto edit = std::make_unique<TEdit>(hwnd_, kFieldId + c.tag, c.tag);
+    Bind(c, *edit);
+    edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
+    edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
+      TypeDecimalSeparator(sender, key, character);
+    };
+    edits_[static_cast<std::size_t>(c.tag)] = std::move(edit);
+  }
+  for (const auto& edit : edits_) {
+    if (!edit) throw std::runtime_error("The form description lacks an amount field");
+  }
+  const auto& hotspot = Component(L"IQuitte");
+  for (int i = 0; i < hotspot.liaisonCount; ++i) {
+    if (std::wstring_view(hotspot.liaisons[i].event) != L"clicked") continue;
+    if (std::wstring_view(hotspot.liaisons[i].handler) != L"IQuitteClick") {
+      throw std::runtime_error("Handler not found: " + plinvor::Utf8(hotspot.liaisons[i].handler));
+    }
+    hotspotClick_ = &TForm1::IQuitteClick;
+  }
+
+  Layout();
+  hint_ = std::make_unique<plinvor::THint>(hwnd_, HotspotArea(), hotspot.hint);
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  hint_.reset();
+  for (auto& edit : edits_) edit.reset();
+  if (font_) DeleteObject(font_);
+  if (skin_) DeleteObject(skin_);
+}
+
+void TForm1::Bind(const form1::Composant& c, TEdit& edit) {
+  using KeyHandler = void (TForm1::*)(TEdit&, WORD, UINT);
+  using ChangeHandler = void (TForm1::*)(TEdit&);
+  static constexpr std::pair<std::wstring_view, KeyHandler> kKeyHandlers[] = {
+      {L"edcfpKeyDown", &TForm1::edcfpKeyDown}, {L"edcfpKeyUp", &TForm1::edcfpKeyUp}};
+  static constexpr std::pair<std::wstring_view, ChangeHandler> kChangeHandlers[] = {
+      {L"edcfpChange", &TForm1::edcfpChange}};
+  auto keyHandler = [&](std::wstring_view name) {
+    for (const auto& [n, h] : kKeyHandlers) {
+      if (n == name) return h;
+    }
+    throw std::runtime_error("Handler not found: " + plinvor::Utf8(name));
+  };
+  for (int i = 0; i < c.liaisonCount; ++i) {
+    const std::wstring_view event = c.liaisons[i].event, handler = c.liaisons[i].handler;
+    if (event == L"keyDown" || event == L"keyUp") {
+      const KeyHandler h = keyHandler(handler);
+      auto bound = [this, h](TEdit& sender, WORD key, UINT shift) { (this->*h)(sender, key, shift); };
+      (event == L"keyDown" ? edit.OnKeyDown : edit.OnKeyUp) = bound;
+    } else if (event == L"change") {
+      const auto found = std::find_if(std::begin(kChangeHandlers), std::end(kChangeHandlers),
+                                      [&](const auto& p) { return p.first == handler; });
+      if (found == std::end(kChangeHandlers))
+        throw std::runtime_error("Handler not found: " + plinvor::Utf8(handler));
+      edit.OnChange = [this, h = found->second](TEdit& sender) { (this->*h)(sender); };
+    }
+  }
+}
+
+void TForm1::ApplyLayeredAttributes() {
+  const auto entry = plinvor::SetLayeredWindowAttributesEntry();
+  if (!entry || !form1::kTransparentColor) return;
+  const auto& key = form1::kTransparentColorValue;
+  // The result is not looked at: a window that cannot be layered shows its
+  // key colour, and nothing else is lost.
+  entry(hwnd_, RGB(key.rouge, key.vert, key.bleu), 255, LWA_COLORKEY);
+}
+
+void TForm1::Layout() {
+  dpi_ = plinvor::DpiForWindow(hwnd_);
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  SetWindowPos(hwnd_, nullptr, window.left, window.top, Echelle(form1::kClientWidth, dpi_),
+               Echelle(form1::kClientHeight, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+
+  // One font serves the three fields: the description gives them the same.
+  const auto& first = Component(L"edcfp");
+  const HFONT font =
+      CreateFontW(Echelle(first.fontHeight, dpi_), 0, 0, 0, first.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, first.fontFamily);
+  for (const auto& c : form1::kComponents) {
+    if (std::wstring_view(c.klass) != L"TEdit") continue;
+    const RECT r = DeviceRect(c.rect, dpi_);
+    TEdit& edit = Field(c.tag);
+    edit.SetFont(font);
+    edit.SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  if (font_) DeleteObject(font_);
+  font_ = font;
+
+  const int scale = SkinScale(dpi_);
+  if (scale != skinScale_) {
+    const auto picture = static_cast<HBITMAP>(
+        LoadImageW(application_.Instance(), SkinResource(scale), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!picture) ThrowLastError("skin picture");
+    if (skin_) DeleteObject(skin_);
+    skin_ = picture;
+    skinScale_ = scale;
+  }
+  if (hint_) hint_->SetArea(HotspotArea());
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+RECT TForm1::HotspotArea() const { return DeviceRect(Component(L"IQuitte").rect, dpi_); }
+
+void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
+
+void TForm1::Effacer() { cycle_.Effacer(); }
+
+void TForm1::edcfpKeyDown(TEdit&, WORD, UINT) {}
+
+void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) {
+  cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag())));
+}
+
+void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag()))); }
+
+void TForm1::IQuitteClick() { Close(); }
+
+void TForm1::Close() {
+  ShowWindow(hwnd_, SW_HIDE);
+  application_.FormClosed(*this);
+}
+
+void TForm1::RestoreFocus() {
+  HWND target = lastFocus_ && IsChild(hwnd_, lastFocus_) ? lastFocus_ : nullptr;
+  if (!target) {
+    // The first field of the tab order.
+    for (const auto& c : form1::kComponents) {
+      if (c.tabOrder == 0) target = Field(c.tag).Handle();
+    }
+  }
+  if (target) SetFocus(target);
+}
+
+void TForm1::FocusNext(TEdit& from, bool backwards) {
+  int order = -1;
+  int count = 0;
+  for (const auto& c : form1::kComponents) {
+    if (c.tabOrder < 0) continue;
+    ++count;
+    if (std::wstring_view(c.klass) == L"TEdit" && c.tag == from.Tag()) order = c.tabOrder;
+  }
+  if (order < 0 || count == 0) return;
+  const int next = (order + (backwards ? count - 1 : 1)) % count;
+  for (const auto& c : form1::kComponents) {
+    if (c.tabOrder != next) continue;
+    TEdit& field = Field(c.tag);
+    SetFocus(field.Handle());
+    field.SelectAll();  // entered by the keyboard: its whole text selected
+  }
+}
+
+void TForm1::TypeDecimalSeparator(TEdit&, WORD key, wchar_t& character) {
+  // The keypad's decimal key gives "." (or "," on some layouts); the amounts'
+  // separator is the locale's. Kept as it is when the separator is not one
+  // UTF-16 unit.
+  if (key != VK_DECIMAL && key != VK_SEPARATOR) return;
+  if (character != L'.' && character != L',') return;
+  const std::wstring decimal = plinvor::Utf16(std::string_view(plinvor::SeparateurDecimal));
+  if (decimal.size() == 1) character = decimal[0];
+}
+
+void TForm1::OnPaint() {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd_, &ps);
+  if (skin_) {
+    BITMAP bm{};
+    GetObjectW(skin_, sizeof(bm), &bm);
+    const HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(memory, skin_);
+    if (static_cast<int>(dpi_) == 96 * skinScale_) {
+      BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+    } else {
+      // Nearest pixel, never a blend: a blend of the key colour with the
+      // art would show as a red fringe.
+      SetStretchBltMode(dc, COLORONCOLOR);
+      StretchBlt(dc, 0, 0, MulDiv(bm.bmWidth, static_cast<int>(dpi_), 96 * skinScale_),
+                 MulDiv(bm.bmHeight, static_cast<int>(dpi_), 96 * skinScale_), memory, 0, 0, bm.bmWidth,
+                 bm.bmHeight, SRCCOPY);
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+  }
+  EndPaint(hwnd_, &ps);
+}
+
+void TForm1::OnLeftButtonDown(POINT at) {
+  const RECT hotspot = HotspotArea();
+  if (PtInRect(&hotspot, at)) {
+    hotspotPressed_ = true;
+    SetCapture(hwnd_);
+    return;
+  }
+  // A press on the skin moves the window with the pointer, as a caption
+  // bar's drag does, from the press on, until the release.
+  ReleaseCapture();
+  SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+}
+
+void TForm1::OnLeftButtonUp(POINT at) {
+  if (!hotspotPressed_) return;
+  hotspotPressed_ = false;
+  ReleaseCapture();
+  const RECT hotspot = HotspotArea();
+  if (PtInRect(&hotspot, at) && hotspotClick_) (this->*hotspotClick_)();
+}
+
+bool TForm1::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<HWND>(wParam) != hwnd_ || LOWORD(lParam) != HTCLIENT) return false;
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(hwnd_, &at);
+  const RECT hotspot = HotspotArea();
+  SetCursor(LoadCursorW(nullptr, PtInRect(&hotspot, at) ? IDC_HAND : IDC_ARROW));
+  return true;
+}
+
+void TForm1::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+    return;
+  }
+  RestoreFocus();
+}
+
+void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  (void)dpi;  // Layout reads it from the window, as at creation
+  Layout();
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the skin covers everything
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd_) hotspotPressed_ = false;
+      return 0;
+    case WM_SETCURSOR:
+      if (OnSetCursor(wParam, lParam)) return TRUE;
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == EN_CHANGE) {
+        const int tag = LOWORD(wParam) - kFieldId;
+        if (tag >= 0 && tag < static_cast<int>(edits_.size()) && edits_[static_cast<std::size_t>(tag)]) {
+          edits_[static_cast<std::size_t>(tag)]->Changed();
+        }
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE: OnActivate(wParam); return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
+    case WM_CLOSE: Close(); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+  }
+  return Default(message, wParam, lParam);
+}
