@@ -125,8 +125,9 @@ converted_from() {
   [[ ${fields[2]:-} == "$1" && -n ${fields[0]:-} && -n ${fields[1]:-} ]]
 }
 
-# Tab walks edcfp -> edff -> edeuro -> edcfp, Shift+Tab back; the Tab into
-# edff converts from its 54.97, which rewrites edcfp as 1,000.
+# Tab walks edcfp -> edff -> edeuro -> edcfp, Shift+Tab back. The key-up
+# of the first Tab lands in edff and converts from its 54.97, which rewrites
+# edcfp as 1,000.
 test_tab_order() {
   local step key want
   start_plinvor
@@ -136,8 +137,8 @@ test_tab_order() {
     key=${step%%:*} want=${step#*:}
     xdotool key "$key"
     wait_for 3 "$key to move the focus to $want" focus_in "$want"
+    [[ $step != Tab:edff ]] || expect_fields "Tab from 1000 in edcfp" 1,000 54.97 8.38
   done
-  expect_fields "Tab and Shift+Tab walked round" 1,000 54.97 8.38
 }
 
 # A left press on the skin drags the form with the pointer: by (+100, +60).
