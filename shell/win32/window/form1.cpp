@@ -43,6 +43,13 @@ RECT DeviceRect(const form1::Rect& r, UINT dpi) {
 // larger drawing, so that the picture is only ever scaled down.
 int SkinScale(UINT dpi) { return std::clamp(static_cast<int>(std::ceil(dpi / 96.0 - 0.01)), 1, 3); }
 
+// Whether the mouse's left button is down now (not when the message being
+// handled was sent). The physical button is asked for: the right one when
+// the user has swapped them.
+bool LeftButtonDown() {
+  return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
+}
+
 const wchar_t* SkinResource(int scale) {
   return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X";
 }
@@ -281,7 +288,11 @@ void TForm1::OnLeftButtonDown(POINT at) {
     return;
   }
   // A press on the skin moves the window with the pointer, as a caption
-  // bar's drag does, from the press on, until the release.
+  // bar's drag does, from the press on, until the release. A button already
+  // released by now was a click, not a drag: a window manager that takes
+  // the move over (Wine's, on X11) would otherwise wait for a release that
+  // has come and gone, and carry the window until the next click.
+  if (!LeftButtonDown()) return;
   ReleaseCapture();
   SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }

@@ -29,6 +29,7 @@ case:letter_rollback()     { test_letter_rollback; }
 case:overflow_rollback()   { test_overflow_rollback; }
 case:tab_order()           { test_tab_order; }
 case:drag()                { test_drag; }
+case:click_on_skin()       { test_click_on_skin; }
 case:click_through()       { test_click_through; }
 case:tooltip()             { test_tooltip; }
 case:close_disc()          { test_close_disc; }
@@ -125,9 +126,9 @@ converted_from() {
   [[ ${fields[2]:-} == "$1" && -n ${fields[0]:-} && -n ${fields[1]:-} ]]
 }
 
-# Tab walks edcfp -> edff -> edeuro -> edcfp, Shift+Tab back. The key-up
-# of the first Tab lands in edff and converts from its 54.97, which rewrites
-# edcfp as 1,000.
+# Tab walks edcfp -> edff -> edeuro -> edcfp, Shift+Tab back, and the key-up
+# of each Tab, in the field entered, converts nothing (its text is the one
+# the last conversion showed).
 test_tab_order() {
   local step key want
   start_plinvor
@@ -137,8 +138,16 @@ test_tab_order() {
     key=${step%%:*} want=${step#*:}
     xdotool key "$key"
     wait_for 3 "$key to move the focus to $want" focus_in "$want"
-    [[ $step != Tab:edff ]] || expect_fields "Tab from 1000 in edcfp" 1,000 54.97 8.38
+    # Moving between the fields converts nothing: the three keep showing
+    # one amount, with no drift of the rounded figures.
+    [[ $step != Tab:edff ]] || hold_fields "Tab from 1000 in edcfp" 1000 54.97 8.38
   done
+  # A field entered by Tab has its whole text selected: what is typed
+  # replaces it.
+  xdotool key shift+Tab
+  wait_for 3 "shift+Tab to move the focus to edeuro" focus_in edeuro
+  xdotool key --delay 80 2
+  expect_fields "2 typed over the euros entered by Tab" 239 13.12 2
 }
 
 # A left press on the skin drags the form with the pointer: by (+100, +60).
@@ -152,6 +161,22 @@ test_drag() {
   wait_for 3 "the drag to move the form to $((x0 + 100)),$((y0 + 60))" window_at $((x0 + 100)) $((y0 + 60))
   read_rect && [[ "$RX,$RY" == "$((x0 + 100)),$((y0 + 60))" ]] ||
     fail "after the drag Windows places the form at $RX,$RY, X at $WX,$WY"
+}
+
+# A click on the skin (press and release at once) moves nothing: the pointer
+# then goes its way without the form. (Under Wine the move is the window
+# manager's, which would wait for a release that has already come.)
+test_click_on_skin() {
+  local x0 y0
+  start_plinvor
+  x0=$WX y0=$WY
+  xdotool mousemove --sync $((WX + 20)) $((WY + 180)) click 1
+  glide_to 120 240
+  glide_to 160 300
+  window_geometry
+  [[ "$WX,$WY" == "$x0,$y0" ]] || fail "a click on the skin let the form follow the pointer to $WX,$WY"
+  xdotool key --delay 80 1 0 0 0
+  expect_fields "1000 typed after the click" 1000 54.97 8.38
 }
 
 # A press on the key-coloured gap at (180, 163) reaches the window beneath,
