@@ -138,26 +138,24 @@ class MessageBoxWatcher {
   }
 
  private:
+  // Window enumeration callbacks (stdcall on 32-bit Windows: no lambdas).
+  static BOOL CALLBACK FindBox(HWND w, LPARAM found) {
+    if (ClassOf(w) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+  }
+  static BOOL CALLBACK AddText(HWND w, LPARAM texts) {
+    reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(TextOf(w));
+    return TRUE;
+  }
+
   void Watch() {
     while (!stop_) {
       HWND box = nullptr;
-      EnumThreadWindows(
-          owner_,
-          [](HWND w, LPARAM found) {
-            if (ClassOf(w) != L"#32770" || !IsWindowVisible(w)) return TRUE;
-            *reinterpret_cast<HWND*>(found) = w;
-            return FALSE;
-          },
-          reinterpret_cast<LPARAM>(&box));
+      EnumThreadWindows(owner_, &FindBox, reinterpret_cast<LPARAM>(&box));
       if (box) {
         texts_.push_back(TextOf(box));  // the caption first
-        EnumChildWindows(
-            box,
-            [](HWND w, LPARAM texts) {
-              reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(TextOf(w));
-              return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&texts_));
+        EnumChildWindows(box, &AddText, reinterpret_cast<LPARAM>(&texts_));
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return;
       }
