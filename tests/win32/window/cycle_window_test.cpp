@@ -176,6 +176,24 @@ TEST_F(WindowTest, ACharacterTypedAtTheBoundIsRefusedUnlessItReplacesOne) {
   EXPECT_EQ(Fields(), Converted(full[0].substr(0, end - 1)));
 }
 
+// KNOWN FAULT, disabled until TEdit mends it: a character beyond U+FFFF
+// comes as two WM_CHAR (a surrogate pair), and each is checked against the
+// bound alone. With one unit of room left, the first half goes in and the
+// second is refused: the field holds half a character.
+TEST_F(WindowTest, DISABLED_ACharacterOfTwoUnitsIsRefusedWholeWithOneUnitOfRoom) {
+  SetClipboardText(ThousandOfLength(TEdit::MaxTextLength - 1));
+  Menu(Field(0), WM_PASTE);
+  const Texts before = Fields();
+  ASSERT_EQ(before[0].size(), static_cast<std::size_t>(TEdit::MaxTextLength - 1));
+  SendMessageW(Field(0), WM_KEYDOWN, VK_PACKET, KeyData(VK_PACKET, false));
+  SendMessageW(Field(0), WM_CHAR, 0xD83D, KeyData(VK_PACKET, false));  // U+1F600, first half
+  SendMessageW(Field(0), WM_CHAR, 0xDE00, KeyData(VK_PACKET, false));  // second half
+  const std::wstring text = TextOf(Field(0));
+  EXPECT_EQ(text.size(), before[0].size());
+  EXPECT_EQ(text.back(), L'0') << "half a character at the end: U+" << std::hex
+                               << static_cast<unsigned>(text.back());
+}
+
 TEST_F(WindowTest, CutDeleteAndUndoFromTheMenuConvertAtOnce) {
   const struct {
     const char* what;

@@ -113,14 +113,25 @@ TEST_F(WindowTest, AClickOnTheHotspotClosesTheWindowAndEndsTheLoop) {
   }
 }
 
-TEST_F(WindowTest, WmCloseClosesTheWindowAsTheHotspotDoes) {
-  for (const HWND target : {form->Handle(), application->Handle()}) {
+TEST_F(WindowTest, EveryOtherWayToCloseClosesAsTheHotspotDoes) {
+  const struct {
+    const char* what;
+    bool toApplication;
+    UINT message;
+    WPARAM wParam;
+  } cases[] = {
+      {"WM_CLOSE from another program", false, WM_CLOSE, 0},
+      {"Alt+F4 (SC_CLOSE)", false, WM_SYSCOMMAND, SC_CLOSE},
+      {"the taskbar button's Close (SC_CLOSE)", true, WM_SYSCOMMAND, SC_CLOSE},
+      {"WM_CLOSE to the application window", true, WM_CLOSE, 0},
+  };
+  for (const auto& c : cases) {
     ShowWindow(form->Handle(), SW_SHOWNORMAL);
     quitPosted = false;
-    SendMessageW(target, WM_CLOSE, 0, 0);
+    SendMessageW(c.toApplication ? application->Handle() : form->Handle(), c.message, c.wParam, 0);
     Pump();
-    EXPECT_TRUE(quitPosted) << ClassOf(target);
-    EXPECT_FALSE(IsWindowVisible(form->Handle())) << ClassOf(target);
+    EXPECT_TRUE(quitPosted) << c.what;
+    EXPECT_FALSE(IsWindowVisible(form->Handle())) << c.what;
   }
 }
 
