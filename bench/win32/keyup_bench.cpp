@@ -8,7 +8,9 @@
 // comparison. Two texts: the short one, and one at the field's
 // length bound (zeros before the amount), the worst a field can hold.
 //
-// Usage: win32_keyup_bench [ROUNDS [ROUNDS_AT_THE_BOUND]]   (2000 and 6)
+// Usage: win32_keyup_bench [ROUNDS [ROUNDS_LONG [LONG_LENGTH]]]
+// (2000, 6 and the bound, TEdit::MaxTextLength; a shorter LONG_LENGTH shows
+// how the cost grows with the text.)
 // Under Wine 8 each round at the bound costs some 15 s, spent by the edit
 // control itself on the press's character and on repainting.
 // Prints the median, 90th percentile and maximum in microseconds.
@@ -137,13 +139,14 @@ int main(int argc, char** argv) {
   SetForegroundWindow(Form1->Handle());
   Pump();
 
-  constexpr std::size_t kBound = plinvor::TEdit::MaxTextLength;
+  const std::size_t longLength =
+      std::clamp<std::size_t>(argc > 3 ? std::strtoul(argv[3], nullptr, 10) : plinvor::TEdit::MaxTextLength,
+                              5, plinvor::TEdit::MaxTextLength);
   bool ok = rounds <= 0 || Measure(*Form1, "1000 <-> 10000", L"1000", rounds);
   if (roundsAtBound > 0) {
-    // One character below the bound, so that the typed 0 reaches it.
-    ok = Measure(*Form1, "99,999 <-> 100,000 chars", std::wstring(kBound - 5, L'0') + L"1000",
-                 roundsAtBound) &&
-         ok;
+    // One character short, so that the typed 0 reaches the length.
+    const std::string what = std::to_string(longLength - 1) + " <-> " + std::to_string(longLength) + " chars";
+    ok = Measure(*Form1, what.c_str(), std::wstring(longLength - 5, L'0') + L"1000", roundsAtBound) && ok;
   }
   Form1 = nullptr;
   application.DestroyForms();
