@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The application's message loop ends when the hotspot closes the main
+// form: Run returns 0 and the form is hidden. A program of its own, since an
+// application's loop runs once.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "shell/win32/classlib/application.h"
+#include "shell/win32/window/form1.h"
+
+namespace {
+
+TEST(RunTest, EndsWithExitCodeZeroWhenTheHotspotClosesTheMainForm) {
+  plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+  application.CreateForm(Form1);
+  // The click waits in the queue for the loop; a quit of another code ends
+  // the loop if the click does not.
+  PostMessageW(Form1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(342, 80));
+  PostMessageW(Form1->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(342, 80));
+  const DWORD loopThread = GetCurrentThreadId();
+  std::atomic<bool> ended{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 1000 && !ended; ++i) Sleep(10);
+    if (!ended) PostThreadMessageW(loopThread, WM_QUIT, 99, 0);
+  });
+  const int code = application.Run();
+  ended = true;
+  watchdog.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
+  EXPECT_FALSE(IsWindowVisible(application.Handle())) << "the taskbar button goes with the form";
+  Form1 = nullptr;
+  application.DestroyForms();
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// The real application object (one per process) and a fresh TForm1 for each
+// test, shown and active, with "." and "," as separators. Keys go in as the
+// window messages a key sends, to the field that has the focus at the
+// moment, and every message that they post is then handled: when a helper
+// returns, the window is in the state the user would see.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "converter/conversion.h"
+#include "converter/lire_montant.h"
+#include "converter/separateurs.h"
+#include "shell/win32/classlib/application.h"
+#include "shell/win32/classlib/texte.h"
+#include "shell/win32/window/form1.h"
+
+namespace plinvor::test {
+
+using Texts = std::array<std::wstring, 3>;
+
+// The text of any window, as another program would read it.
+inline std::wstring TextOf(HWND window) {
+  const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(length + 1, L'\0');
+  const auto n = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+// What the three fields show once `typed` has been entered into the field
+// of currency `tag` and converted with the separators of the moment: the
+// converter's own results, which its tests check.
+inline Texts Converted(const std::wstring& typed, int tag = TagCfp) {
+  Texts texts;
+  texts.at(static_cast<std::size_t>(tag)) = typed;
+  for (const auto& e : Convertir(TauxDeParite, static_cast<Devise>(tag), LireMontant(Utf8(typed)))) {
+    texts.at(static_cast<std::size_t>(e.tag)) = Utf16(e.texte);
+  }
+  return texts;
+}
+
+// An edit control's selection: start and end (equal for a bare caret).
+inline std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// Puts `text` on the clipboard as Unicode text.
+inline void SetClipboardText(const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(block, nullptr);
+  auto* chars = static_cast<wchar_t*>(GlobalLock(block));
+  text.copy(chars, text.size());
+  chars[text.size()] = L'\0';
+  GlobalUnlock(block);
+  EXPECT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
+  CloseClipboard();
+}
+
+// Modifier keys held down, as GetKeyState sees them, for the life of the
+// object.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<BYTE> keys) {
+    GetKeyboardState(saved_.data());
+    auto state = saved_;
+    for (const BYTE k : keys) state[k] |= 0x80;
+    SetKeyboardState(state.data());
+  }
+  ~HeldKeys() { SetKeyboardState(saved_.data()); }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  std::array<BYTE, 256> saved_{};
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  // Made once: the class library allows one application object per process.
+  static void SetUpTestSuite() {
+    if (!application) application = new TApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+  }
+
+  void SetUp() override {
+    saved = SeparateursCourants;
+    SeparateurDecimal = ".";
+    SeparateurMilliers = ",";
+    application->CreateForm(Form1);
+    form = Form1;
+    // What Run does first.
+    ShowWindow(application->Handle(), SW_SHOWNA);
+    ShowWindow(form->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(form->Handle());
+    quitPosted = false;
+    Pump();
+  }
+
+  void TearDown() override {
+    application->DestroyForms();
+    Form1 = nullptr;
+    Pump();
+    SeparateursCourants = saved;
+  }
+
+  // The helpers are public for the tables of cases, whose entries drive
+  // the window through them.
+ public:
+  // Handles every message waiting, as the application's loop would; notes a
+  // WM_QUIT.
+  void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        quitPosted = true;
+        quitCode = static_cast<int>(msg.wParam);
+        continue;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  static LPARAM KeyData(WORD key, bool release) {
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    return 1 | (scan << 16) | (release ? (LPARAM{3} << 30) : 0);
+  }
+  // The press of `key` in the focused field, with the character it types
+  // (none for 0); the release is left to Release.
+  void Press(WORD key, wchar_t character = 0) {
+    const HWND focus = GetFocus();
+    SendMessageW(focus, WM_KEYDOWN, key, KeyData(key, false));
+    if (character) SendMessageW(GetFocus(), WM_CHAR, character, KeyData(key, false));
+    Pump();
+  }
+  // The release of `key`, in the field focused by then.
+  void Release(WORD key) {
+    SendMessageW(GetFocus(), WM_KEYUP, key, KeyData(key, true));
+    Pump();
+  }
+  void Click(WORD key, wchar_t character = 0) {
+    Press(key, character);
+    Release(key);
+  }
+  static WORD KeyOf(wchar_t c) {
+    if ((c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z')) return c;
+    if (c >= L'a' && c <= L'z') return static_cast<WORD>(c - L'a' + L'A');
+    return LOBYTE(VkKeyScanW(c));
+  }
+  // Each character pressed and released in turn.
+  void Type(const std::wstring& keys) {
+    for (const wchar_t c : keys) Click(KeyOf(c), c);
+  }
+  // A message from the field's context menu: no key.
+  void Menu(HWND field, UINT message) {
+    SendMessageW(field, message, 0, 0);
+    Pump();
+  }
+
+  HWND Field(int tag) const { return form->Field(tag).Handle(); }
+  Texts Fields() const { return {TextOf(Field(0)), TextOf(Field(1)), TextOf(Field(2))}; }
+
+  static inline TApplication* application = nullptr;
+  TForm1* form = nullptr;
+  Separateurs saved;
+  bool quitPosted = false;
+  int quitCode = -1;
+};
+
+}  // namespace plinvor::test
