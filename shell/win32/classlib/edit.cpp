@@ -41,7 +41,7 @@ TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   if (!hwnd_) ThrowLastError("CreateWindowEx (Edit)");
   // 0 is the control's largest limit: it would cut a paste short, where we
-  // refuse it whole (MaxTextLength).
+  // refuse it whole (MaxLength).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
   SetWindowSubclass(hwnd_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -119,8 +119,8 @@ bool TEdit::TooLong(std::size_t inserted) const {
   SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(hwnd_));
   const std::size_t selected = end > start ? end - start : 0;
-  return inserted > static_cast<std::size_t>(MaxTextLength) ||
-         length - selected + inserted > static_cast<std::size_t>(MaxTextLength);
+  const auto bound = static_cast<std::size_t>(maxLength_);
+  return inserted > bound || length - selected + inserted > bound;
 }
 
 void TEdit::Refuse() const { MessageBeep(MB_OK); }
@@ -192,8 +192,18 @@ LRESULT TEdit::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (character == L'\t') return 0;
   if (message == WM_CHAR && OnKeyPress) OnKeyPress(*this, lastKeyDown_, character);
   // Control characters (Backspace, Ctrl+V, Ctrl+Z...) make nothing longer.
+  // A character beyond U+FFFF comes as two messages, its high surrogate
+  // first: taken or refused as one character, so that half of it never
+  // stays in the text.
   const bool types = character >= 0x20 && character != 0x7F;
-  if (types && TooLong(1)) {
+  const bool high = IS_HIGH_SURROGATE(character), low = IS_LOW_SURROGATE(character);
+  if (low && refusedHighSurrogate_) {
+    refusedHighSurrogate_ = false;
+    return 0;  // the other half of a refused character: beeped already
+  }
+  refusedHighSurrogate_ = false;
+  if (types && !low && TooLong(high ? 2 : 1)) {
+    refusedHighSurrogate_ = high;
     Refuse();
     return 0;
   }

@@ -22,8 +22,9 @@
 //
 // Pasted text comes without the blanks around it (texte.h: spaces, tabs,
 // line breaks, no-break spaces), as a spreadsheet cell or a terminal line
-// gives it. The text holds at most MaxTextLength characters: a character or
-// paste that would make it longer is refused whole (the text, caret and
+// gives it. The text holds at most MaxLength() characters (MaxTextLength
+// unless set otherwise): a character or paste that would make it longer is
+// refused whole (the text, caret and
 // selection stay, the system beep sounds). Nothing is ever cut short: a
 // cut-off amount would read as another amount. The control's own limit is
 // set to its largest, since it truncates a paste rather than refusing it.
@@ -54,6 +55,10 @@ class TEdit {
 
   HWND Handle() const { return hwnd_; }
   int Tag() const { return tag_; }
+  // The most characters the text may hold. Setting it cuts nothing: a text
+  // already longer stays, and only grows no further.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 
   std::wstring Text() const;
   // Shows `text`; when the field already shows it, nothing changes at all
@@ -97,17 +102,19 @@ class TEdit {
   LRESULT OnPaste();
 
   // True when replacing the selection by `inserted` characters would make
-  // the text longer than MaxTextLength.
+  // the text longer than MaxLength().
   bool TooLong(std::size_t inserted) const;
   void Refuse() const;
   void RaiseChange();
 
   HWND hwnd_ = nullptr;
   int tag_;
+  int maxLength_ = MaxTextLength;
   WORD lastKeyDown_ = 0;  // the key whose press typed the next character
   int keyDepth_ = 0;  // inside the handling of a key's press
   bool keyChangePending_ = false;  // a key changed the text; its release is to come
   bool settingText_ = false;  // the program is writing the text
+  bool refusedHighSurrogate_ = false;  // the first half of a refused character
   bool named_ = false;  // an accessible name is set
 };
 

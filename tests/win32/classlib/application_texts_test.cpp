@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The application's title, made from the executable's path, and the text of
-// the standard error message.
+// The text of the standard error message. (The application's title is the
+// crash reporter's ApplicationTitle, tested with it.)
 #include "shell/win32/classlib/application_texts.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +17,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << plinvor::Utf8(c.in); }
-
-class TitreApplicationTest : public testing::TestWithParam<Case> {};
-
-TEST_P(TitreApplicationTest, IsTheFileNameUpToItsFirstFullStopWithOnlyItsFirstLetterKept) {
-  EXPECT_EQ(plinvor::TitreApplication(GetParam().in), GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, TitreApplicationTest,
-    testing::Values(Case{L"C:\\Program Files\\Plinvor\\Plinvor.exe", L"Plinvor"},
-                    Case{L"C:\\PROGRAMS\\PLINVOR.EXE", L"Plinvor"},  // capitals after the first lowered
-                    Case{L"D:\\Outils\\plinvor.exe", L"plinvor"},  // a small first letter stays small
-                    Case{L"C:\\Mes.Outils\\Plinvor.exe", L"Plinvor"},  // full stop in a folder name
-                    Case{L"C:\\Mes.Outils\\Plinvor", L"Plinvor"},  // ... and none in the file's
-                    Case{L"C:\\x\\Plinvor.2024.setup.exe", L"Plinvor"},  // cut at the first of several
-                    Case{L"Plinvor.exe", L"Plinvor"},  // no folder
-                    Case{L"C:\\x\\\u00C9CU.EXE", L"\u00C9cu"},  // beyond ASCII too
-                    Case{L"C:\\x\\P.exe", L"P"}, Case{L"C:\\x\\.exe", L""}, Case{L"", L""}));
 
 class TexteMessageErreurTest : public testing::TestWithParam<Case> {};
 

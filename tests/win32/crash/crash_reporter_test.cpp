@@ -109,6 +109,10 @@ TEST(ApplicationTitle, ComesFromTheFileName) {
       {L"D:/tools/CONVERTISSEUR_ÉCU.EXE", L"Convertisseur_écu"},
       {L"Plinvor", L"Plinvor"},
       {L"C:\\dir\\.hidden.exe", L""},
+      {L"C:\\Mes.Outils\\Plinvor", L"Plinvor"},  // a full stop in a folder name only
+      {L"Plinvor.exe", L"Plinvor"},  // no folder
+      {L"C:\\x\\P.exe", L"P"},
+      {L"", L""},
   };
   for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title);
 }

@@ -115,7 +115,7 @@ TEST_F(WindowTest, APasteFromTheMenuConvertsAtOnceWithoutTheBlanksAround) {
 }
 
 TEST_F(WindowTest, APasteIsTakenUpToTheBoundAndRefusedWholeBeyondIt) {
-  constexpr std::size_t kBound = TEdit::MaxTextLength;
+  const std::size_t kBound = UseShortBound();
   const struct {
     const char* what;
     bool typeFirst;  // "1000" typed before, the caret then put at 0
@@ -155,12 +155,13 @@ TEST_F(WindowTest, APasteIsTakenUpToTheBoundAndRefusedWholeBeyondIt) {
 }
 
 TEST_F(WindowTest, ACharacterTypedAtTheBoundIsRefusedUnlessItReplacesOne) {
-  SetClipboardText(ThousandOfLength(TEdit::MaxTextLength));
+  const int bound = static_cast<int>(UseShortBound());
+  SetClipboardText(ThousandOfLength(bound));
   Menu(Field(0), WM_PASTE);
   const Texts full = Fields();
-  ASSERT_EQ(full[0].size(), static_cast<std::size_t>(TEdit::MaxTextLength));
+  ASSERT_EQ(full[0].size(), static_cast<std::size_t>(bound));
   ASSERT_EQ(full[1], L"54.97");
-  const DWORD end = TEdit::MaxTextLength;
+  const DWORD end = bound;
   ASSERT_EQ(SelectionOf(Field(0)), std::make_pair(end, end));
 
   Type(L"5");
@@ -176,15 +177,14 @@ TEST_F(WindowTest, ACharacterTypedAtTheBoundIsRefusedUnlessItReplacesOne) {
   EXPECT_EQ(Fields(), Converted(full[0].substr(0, end - 1)));
 }
 
-// KNOWN FAULT, disabled until TEdit mends it: a character beyond U+FFFF
-// comes as two WM_CHAR (a surrogate pair), and each is checked against the
-// bound alone. With one unit of room left, the first half goes in and the
-// second is refused: the field holds half a character.
-TEST_F(WindowTest, DISABLED_ACharacterOfTwoUnitsIsRefusedWholeWithOneUnitOfRoom) {
-  SetClipboardText(ThousandOfLength(TEdit::MaxTextLength - 1));
+// A character beyond U+FFFF comes as two WM_CHAR (a surrogate pair): with
+// one unit of room left it is refused whole, never half of it taken.
+TEST_F(WindowTest, ACharacterOfTwoUnitsIsRefusedWholeWithOneUnitOfRoom) {
+  const int bound = static_cast<int>(UseShortBound());
+  SetClipboardText(ThousandOfLength(bound - 1));
   Menu(Field(0), WM_PASTE);
   const Texts before = Fields();
-  ASSERT_EQ(before[0].size(), static_cast<std::size_t>(TEdit::MaxTextLength - 1));
+  ASSERT_EQ(before[0].size(), static_cast<std::size_t>(bound - 1));
   SendMessageW(Field(0), WM_KEYDOWN, VK_PACKET, KeyData(VK_PACKET, false));
   SendMessageW(Field(0), WM_CHAR, 0xD83D, KeyData(VK_PACKET, false));  // U+1F600, first half
   SendMessageW(Field(0), WM_CHAR, 0xDE00, KeyData(VK_PACKET, false));  // second half

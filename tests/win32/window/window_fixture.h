@@ -117,6 +117,19 @@ class WindowTest : public testing::Test {
   // The helpers are public for the tables of cases, whose entries drive
   // the window through them.
  public:
+  // The fields come with the program's bound (TEdit::MaxTextLength, as on
+  // Linux); the tests of the bound's rule give them a shorter one, the same
+  // rule at a length where Wine's edit control takes milliseconds per key,
+  // not the seconds it takes near 100,000 characters.
+  static constexpr int kShortBound = 2000;
+  std::size_t UseShortBound() {
+    for (int tag = 0; tag < 3; ++tag) {
+      EXPECT_EQ(form->Field(tag).MaxLength(), TEdit::MaxTextLength);
+      form->Field(tag).SetMaxLength(kShortBound);
+    }
+    return kShortBound;
+  }
+
   // Handles every message waiting, as the application's loop would; notes a
   // WM_QUIT.
   void Pump() {
