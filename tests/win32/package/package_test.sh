@@ -145,8 +145,12 @@ check_installed_program_converts() {
   window=$(xdotool search --onlyvisible --name '^Plinvor Euro$' | head -n 1)
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   xdotool type --delay 50 1000
-  sleep 0.5
-  fields=$("$WINE" "$FIELD_READER" | tr -d '\r')
+  local i
+  for ((i = 0; i < 50; i++)); do
+    fields=$("$WINE" "$FIELD_READER" | tr -d '\r')
+    [[ $fields != $'1000\n54.97\n8.38' ]] || break
+    sleep 0.1
+  done
   [[ $fields == $'1000\n54.97\n8.38' ]] || fail "the installed program shows «${fields//$'\n'/ | }» for 1000 CFP francs, not 1000 | 54.97 | 8.38"
 }
 
