@@ -110,7 +110,7 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     hotspotClick_ = &TForm1::IQuitteClick;
   }
 
-  Layout();
+  Layout(plinvor::DpiForWindow(hwnd_));
   hint_ = std::make_unique<plinvor::THint>(hwnd_, HotspotArea(), hotspot.hint);
   FormCreate();
 }
@@ -160,8 +160,8 @@ void TForm1::ApplyLayeredAttributes() {
   entry(hwnd_, RGB(key.rouge, key.vert, key.bleu), 255, LWA_COLORKEY);
 }
 
-void TForm1::Layout() {
-  dpi_ = plinvor::DpiForWindow(hwnd_);
+void TForm1::Layout(UINT dpi) {
+  dpi_ = dpi;
   RECT window{};
   GetWindowRect(hwnd_, &window);
   SetWindowPos(hwnd_, nullptr, window.left, window.top, Echelle(form1::kClientWidth, dpi_),
@@ -327,8 +327,7 @@ void TForm1::OnActivate(WPARAM wParam) {
 void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  (void)dpi;  // Layout reads it from the window, as at creation
-  Layout();
+  Layout(dpi);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

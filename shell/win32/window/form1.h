@@ -68,9 +68,9 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   static void RegisterClassOnce(HINSTANCE instance);
   // Binds the events of component `c` to the handlers the description names.
   void Bind(const plinvor::form1::Composant& c, plinvor::TEdit& edit);
-  // Places the window's components, makes the fonts and takes the skin for
-  // the window's scale.
-  void Layout();
+  // Lays the window out at `dpi` pixels per inch: its size, its components'
+  // places, the fields' font, the skin drawing and the hint's area.
+  void Layout(UINT dpi);
   void ApplyLayeredAttributes();
   // The keypad's decimal key types the amounts' decimal separator.
   void TypeDecimalSeparator(plinvor::TEdit& sender, WORD key, wchar_t& character);
@@ -81,6 +81,8 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   void OnLeftButtonUp(POINT at);
   bool OnSetCursor(WPARAM wParam, LPARAM lParam);
   void OnActivate(WPARAM wParam);
+  // The window moved to a monitor of another scale: it takes the place and
+  // size that Windows suggests, and is laid out and drawn at the new scale.
   void OnDpiChanged(UINT dpi, const RECT& suggested);
 
   plinvor::TApplication& application_;

@@ -61,6 +61,37 @@ TEST_F(WindowTest, TakesItsPlaceSizeAndFieldsFromTheFormDescriptionAt96Dpi) {
   }
 }
 
+// Moved to a monitor of another scale (WM_DPICHANGED, which Wine never
+// sends: it has one scale for all monitors), the window takes the suggested
+// place and the size of its 361 x 328 logical pixels at the new scale, and
+// its fields and hotspot follow; back at 96 dpi it is as it was.
+TEST_F(WindowTest, FollowsAMoveToAMonitorOfAnotherScale) {
+  if (form->Dpi() != 96) GTEST_SKIP() << "the screen is at " << form->Dpi() << " dpi";
+  const struct {
+    UINT dpi;
+    Box window, edff, hotspot;
+  } cases[] = {
+      {192, {300, 100, 722, 656}, {176, 352, 372, 42}, {650, 126, 68, 68}},
+      // 1.5: each edge is rounded on its own (MulDiv), so a size may gain one
+      {144, {300, 100, 542, 492}, {132, 264, 279, 32}, {488, 95, 51, 51}},
+      {96, {465, 178, 361, 328}, {88, 176, 186, 21}, {325, 63, 34, 34}},
+  };
+  for (const auto& c : cases) {
+    RECT suggested{c.window.x, c.window.y, c.window.x + c.window.width, c.window.y + c.window.height};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    RECT window{};
+    GetWindowRect(form->Handle(), &window);
+    EXPECT_EQ(form->Dpi(), c.dpi);
+    EXPECT_EQ(BoxOf(window), c.window) << c.dpi << " dpi";
+    EXPECT_EQ(BoxOf(PlaceInParent(Field(1))), c.edff) << c.dpi << " dpi";
+    EXPECT_EQ(BoxOf(form->HotspotArea()), c.hotspot) << c.dpi << " dpi";
+  }
+  Type(L"1000");
+  EXPECT_EQ(Fields(), (Texts{L"1000", L"54.97", L"8.38"}));
+}
+
 TEST_F(WindowTest, IsABorderlessLayeredPopupOwnedByTheApplicationWindow) {
   EXPECT_EQ(ClassOf(form->Handle()), L"TForm1");
   EXPECT_EQ(TextOf(form->Handle()), L"Plinvor Euro");
