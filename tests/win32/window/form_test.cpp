@@ -245,6 +245,14 @@ TEST_F(WindowTest, AnExceptionFromAHandlerShowsTheErrorMessageAndTheProgramGoesO
     }
     Release('1');
     EXPECT_EQ(Fields(), (Texts{})) << "the failed key-down's key did not act";
+    // The box gave the activation back to the form, which gives the focus
+    // back to its field: under Wine that comes through the X server, a few
+    // messages later.
+    for (int i = 0; i < 200 && GetFocus() != Field(0); ++i) {
+      Sleep(10);
+      Pump();
+    }
+    ASSERT_EQ(GetFocus(), Field(0)) << "the focus did not come back to the CFP field after the message";
     // The program goes on: with the handler back, keys convert again.
     field.OnKeyDown = keyDown;
     Type(L"1000");
