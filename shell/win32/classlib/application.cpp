@@ -11,9 +11,9 @@
 #include "converter/separateurs.h"
 #include "shell/win32/classlib/application_texts.h"
 #include "shell/win32/classlib/layered.h"
-#include "shell/win32/classlib/texte.h"
 #include "shell/win32/crash/application_title.h"
 #include "shell/win32/crash/crash_reporter.h"
+#include "shell/win32/crash/exception_info.h"
 #include "shell/win32/crash/report_texts.h"
 
 namespace plinvor {
@@ -182,19 +182,17 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 void HandleException() noexcept {
   try {
-    std::wstring message;
     try {
       throw;
     } catch (const EAbort&) {
       return;
-    } catch (const std::exception& e) {
-      message = Utf16(e.what());
     } catch (...) {
-      message = L"Unknown exception";
     }
     CrashReporter::ReportCurrentException(Text(ReportText::kFromEventHandler));
+    // The message as the report reads it: what() of a std::exception, else
+    // the report's words for an unknown exception.
     if (const TApplication* application = TApplication::Application()) {
-      application->ShowError(TexteMessageErreur(message));
+      application->ShowError(TexteMessageErreur(CurrentException().message));
     }
   } catch (...) {
     // Out of memory while reporting, or the like: the program goes on.

@@ -204,11 +204,13 @@ void TForm1::Effacer() { cycle_.Effacer(); }
 
 void TForm1::edcfpKeyDown(TEdit&, WORD, UINT) {}
 
-void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) {
-  cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag())));
+plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
+  return champs_.at(static_cast<std::size_t>(sender.Tag()));
 }
 
-void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(champs_.at(static_cast<std::size_t>(sender.Tag()))); }
+void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { cycle_.Edited(Champ(sender)); }
+
+void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(Champ(sender)); }
 
 void TForm1::IQuitteClick() { Close(); }
 

@@ -66,6 +66,8 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
 
  private:
   static void RegisterClassOnce(HINSTANCE instance);
+  // The amount field `sender` as the editing cycle sees it, by its Tag.
+  plinvor::ChampEdit& Champ(const plinvor::TEdit& sender);
   // Binds the events of component `c` to the handlers the description names.
   void Bind(const plinvor::form1::Composant& c, plinvor::TEdit& edit);
   // Lays the window out at `dpi` pixels per inch: its size, its components'

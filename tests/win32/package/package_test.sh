@@ -180,21 +180,16 @@ test_install() {
   [[ -z $(registered_name) ]] || fail "the entry under $(uninstall_key) is left after uninstalling"
 }
 
-# A display for the window: the caller's, or a private X server with
-# openbox (without a window manager WM_CLOSE takes 2 s under Wine).
-OPENBOX_PID=
-cleanup() {
-  [[ -z $OPENBOX_PID ]] || stop_process "$OPENBOX_PID"
-  stop_virtual_x
-}
+# A display for the window: the caller's, or the Windows tests' Wine session
+# (a private X server with openbox, in the caller's prefix) of its own.
 ensure_display() {
   [[ -z ${DISPLAY:-} ]] || return 0
-  source "$SRC/scripts/lib/virtual-x.sh"
-  trap cleanup EXIT
-  start_virtual_x 1280x800x24 "$ARTIFACTS/xvfb.log" -noreset
-  openbox >"$ARTIFACTS/openbox.log" 2>&1 &
-  OPENBOX_PID=$!
-  sleep 0.5
+  [[ -n ${WINEPREFIX:-} ]] || return 0  # test_install says what is missing
+  local wine=$WINE
+  source "$SRC/tests/win32/e2e/session.sh"
+  WINE=$wine
+  trap wine_session_end EXIT
+  wine_session_begin "$ARTIFACTS/session" "$WINEPREFIX"
 }
 
 list_cases_if_asked "$@"
