@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "textutil/textutil.h"
+
 namespace plinvor {
 namespace {
 
@@ -18,6 +20,19 @@ std::size_t FinDeLaPartieEntiere(std::string_view texte, std::string_view decima
   const std::size_t exposant = std::min(texte.find('e'), texte.find('E'));
   return std::min({decimale.empty() ? texte.size() : texte.find(decimale), exposant, texte.size()});
 }
+
+// The length of the grouping separator that starts at `texte`'s beginning,
+// or 0. Where the grouping separator is a space, each kind of space is one.
+std::size_t SeparateurEnTete(std::string_view texte, std::string_view groupe, bool espaces) {
+  if (espaces) {
+    for (std::string_view espace : kEspaces)
+      if (texte.starts_with(espace)) return espace.size();
+    return 0;
+  }
+  return texte.starts_with(groupe) ? groupe.size() : 0;
+}
+
+bool EstUnChiffre(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -38,15 +53,7 @@ std::string SupprMilliers(std::string_view texte, const Separateurs& separateurs
   while (i < fin) {
     const char c = texte[i];
     std::size_t saut = 0;
-    if (peutCommencer(c)) {
-      const std::string_view reste = texte.substr(i, fin - i);
-      if (espaces) {
-        for (std::string_view espace : kEspaces)
-          if (reste.starts_with(espace)) saut = espace.size();
-      } else if (reste.starts_with(groupe)) {
-        saut = groupe.size();
-      }
-    }
+    if (peutCommencer(c)) saut = SeparateurEnTete(texte.substr(i, fin - i), groupe, espaces);
     if (saut == 0) {
       *out++ = c;
       ++i;
@@ -56,6 +63,37 @@ std::string SupprMilliers(std::string_view texte, const Separateurs& separateurs
   out = std::copy(texte.begin() + static_cast<std::ptrdiff_t>(fin), texte.end(), out);
   resultat.resize(static_cast<std::size_t>(out - resultat.data()));
   return resultat;
+}
+
+bool GroupementValide(std::string_view texte, const Separateurs& separateurs) {
+  const std::string_view groupe = separateurs.milliers, decimale = separateurs.decimal;
+  if (groupe.empty() || groupe == decimale) return true;
+  const bool espaces = EstUnEspace(groupe);
+  const std::string sansEspaces = espaces ? std::string(texte) : SupprEspaces(texte);
+  const std::string_view t = sansEspaces;
+  if (std::none_of(t.begin(), t.end(), EstUnChiffre)) return true;
+  const std::string_view entiere = t.substr(0, FinDeLaPartieEntiere(t, decimale));
+  bool groupee = false;
+  for (std::size_t i = 0; i < entiere.size() && !groupee; ++i)
+    groupee = SeparateurEnTete(entiere.substr(i), groupe, espaces) > 0;
+  if (!groupee) return true;
+
+  // Sign, one to three digits, then (separator, three digits) to the end.
+  std::size_t i = entiere.starts_with('+') || entiere.starts_with('-') ? 1 : 0;
+  const auto chiffres = [&] {
+    std::size_t n = 0;
+    while (i < entiere.size() && EstUnChiffre(entiere[i])) ++i, ++n;
+    return n;
+  };
+  const std::size_t tete = chiffres();
+  if (tete < 1 || tete > 3) return false;
+  while (i < entiere.size()) {
+    const std::size_t saut = SeparateurEnTete(entiere.substr(i), groupe, espaces);
+    if (saut == 0) return false;
+    i += saut;
+    if (chiffres() != 3) return false;
+  }
+  return true;
 }
 
 }  // namespace plinvor

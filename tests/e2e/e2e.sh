@@ -40,6 +40,12 @@ case:scaled.factor_1.75()        { test_scaled 1.75 QT_SCALE_FACTOR=1.75; }
 case:small_screen.800x600()      { SCREEN=800x600 test_small_screen; }
 case:small_screen.portrait()     { SCREEN=768x1024 test_small_screen; }
 case:huge_paste()                { test_huge_paste; }
+case:paste_convention.en_US()    { test_paste_convention en_US.UTF-8 8,353 459.17 147,322 8,098.18 \
+                                     +1,234.56 -12,50 '-1 234,56' -,5 -1,5e3; }
+case:paste_convention.de_DE()    { test_paste_convention de_DE.UTF-8 8.353 459,17 147.322 8.098,18 \
+                                     +1.234,56 -12.50 -.5 '-1 234.56'; }
+case:paste_convention.fr_FR()    { test_paste_convention fr_FR.UTF-8 $'8\u202f353' 459,17 $'147\u202f322' \
+                                     $'8\u202f098,18' '+1 234,56' $'+1\u00a0234,56' $'+1\u202f234,56'; }
 case:accessibility.en_US()       { test_accessibility en en_US.UTF-8; }
 case:accessibility.fr_FR()       { test_accessibility fr fr_FR.UTF-8; }
 case:no_display.language()       { test_no_display_language; }
@@ -134,6 +140,41 @@ test_middle_paste() {
   printf '5000\n' | xclip -selection primary -i 2>/dev/null
   click_in edcfp 2
   expect_fields "after the middle-button paste of 5000" 5000 274.85 41.90
+}
+
+# A pasted amount is judged whole: written with the locale's own grouping
+# it converts, grouped otherwise it was written in another convention (12,50
+# for 12.50 in en_US) and is refused, never read 100 times too large.
+# test_paste_convention LOCALE CFP FF CFP FF TEXT...: the first CFP and FF
+# are the conversion of 70 euros, the second that of 1,234.56 euros; each
+# TEXT after + must convert as 1,234.56 euros, each after - be refused. A
+# refused paste leaves 7 in the euro field, so that the 0 typed after it
+# makes 70: a sign to read rather than an absence to wait for. The first
+# refused text is also pasted with the middle button.
+test_paste_convention() {
+  local locale=$1 cfp70=$2 ff70=$3 cfp=$4 ff=$5 text middle=
+  shift 5
+  start_x
+  start_plinvor LANG="$locale" LC_ALL="$locale"
+  click_in edeuro
+  for text in "$@"; do
+    xdotool key --delay 80 ctrl+a 7
+    printf '%s' "${text:1}" | xclip -selection clipboard -i 2>/dev/null
+    xdotool key --delay 80 ctrl+a ctrl+v
+    if [[ $text == +* ]]; then
+      expect_fields "after Ctrl+V of «${text:1}» under $locale" "$cfp" "$ff" "${text:1}"
+    else
+      xdotool key --delay 80 End 0
+      expect_fields "after Ctrl+V of «${text:1}» under $locale, then End and 0" "$cfp70" "$ff70" 70
+      [[ -n $middle ]] || middle=${text:1}
+    fi
+  done
+  [[ -n $middle ]] || return 0
+  xdotool key --delay 80 ctrl+a 7
+  printf '%s' "$middle" | xclip -selection primary -i 2>/dev/null
+  click_in edeuro 2
+  xdotool key --delay 80 End 0
+  expect_fields "after a middle-button paste of «$middle» under $locale, then End and 0" "$cfp70" "$ff70" 70
 }
 
 # A press on a key-coloured pixel, (180, 163) in the gap between the first two

@@ -64,6 +64,10 @@ bool TEdit::TooLong(qsizetype inserted, qsizetype removed) const {
   return text().size() - removed + inserted > MaxTextLength;
 }
 
+bool TEdit::AcceptsWhole(const QString& arriving, qsizetype removed) const {
+  return !TooLong(arriving.size(), removed) && (!wholeTextCheck_ || wholeTextCheck_(arriving));
+}
+
 void TEdit::Refuse() {
   QApplication::beep();
   emit textRefused(this);
@@ -72,7 +76,7 @@ void TEdit::Refuse() {
 void TEdit::Paste(QClipboard::Mode mode) {
   if (isReadOnly()) return;
   const QString clip = QGuiApplication::clipboard()->text(mode).trimmed();
-  if (TooLong(clip.size(), selectedText().size())) {
+  if (!AcceptsWhole(clip, selectedText().size())) {
     Refuse();
     return;
   }
@@ -162,7 +166,7 @@ bool TEdit::event(QEvent* e) {
 void TEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (!e->commitString().isEmpty() || e->replacementLength() != 0) {
     const qsizetype removed = (hasSelectedText() ? selectedText().size() : 0) + e->replacementLength();
-    if (!isReadOnly() && TooLong(e->commitString().size(), removed)) {
+    if (!isReadOnly() && !AcceptsWhole(e->commitString(), removed)) {
       Refuse();
       // The composition ends as the input method says, without its text.
       QInputMethodEvent withoutCommit(e->preeditString(), e->attributes());
@@ -183,7 +187,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e) {
   // put where it was.
   if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
     const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection).trimmed();
-    if (TooLong(clip.size(), 0)) {
+    if (!AcceptsWhole(clip, 0)) {
       RestoreCaret(beforeMiddlePress_);
       Refuse();
     } else if (!clip.isEmpty()) {
@@ -223,7 +227,11 @@ void TEdit::dropEvent(QDropEvent* e) {
   const bool within = e->source() == this;
   const QString dropped = within ? e->mimeData()->text() : e->mimeData()->text().trimmed();
   const bool moveWithin = within && e->dropAction() == Qt::MoveAction;
-  if (!isReadOnly() && TooLong(dropped.size(), moveWithin ? dropped.size() : 0)) {
+  // Text moved within the field is the field's own, edited: only the bound
+  // applies to it.
+  const bool accepted =
+      within ? !TooLong(dropped.size(), moveWithin ? dropped.size() : 0) : AcceptsWhole(dropped, 0);
+  if (!isReadOnly() && !accepted) {
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);  // hides the drop caret
     RestoreCaret(beforeDrag_);

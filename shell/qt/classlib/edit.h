@@ -29,9 +29,16 @@
 // change, repaint and key-up of a field well inside 100 ms (Qt lays out and
 // shapes the whole line after each change and on each repaint).
 //
+// A text that arrives whole (a paste by any road, a drop from elsewhere, an
+// input method's commit) is also put to the field's whole-text check, where
+// the owner sets one (SetWholeTextCheck), and refused the same way when the
+// check says no.
+//
 // Unlike QLineEdit: no inner margin, and SetText leaves everything alone when
 // the text is unchanged.
 #pragma once
+
+#include <functional>
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -62,15 +69,19 @@ class TEdit : public QLineEdit {
   void SetText(const QString& text);
   // Pastes the clipboard's text (`mode`: the clipboard, or X11's
   // selection) without the blanks around it, over the selection; refused
-  // whole when it would make the text longer than MaxTextLength.
+  // whole when it would make the text longer than MaxTextLength, or when
+  // the whole-text check says no.
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+  // What a text that arrives whole must pass before it goes in (true: it
+  // may). None, the default, takes every text.
+  void SetWholeTextCheck(std::function<bool(const QString&)> check) { wholeTextCheck_ = std::move(check); }
 
  signals:
   // `key` is the virtual-key code (VirtualKeyCode), `shift` the modifiers.
   void keyDown(TEdit* sender, int key, Qt::KeyboardModifiers shift);
   void keyUp(TEdit* sender, int key, Qt::KeyboardModifiers shift);
-  // A change was refused because the text would have grown beyond
-  // MaxTextLength (after the beep).
+  // A change was refused, because the text would have grown beyond
+  // MaxTextLength or the whole-text check said no (after the beep).
   void textRefused(TEdit* sender);
   // The user changed the text without a key (see above).
   void change(TEdit* sender);
@@ -99,6 +110,9 @@ class TEdit : public QLineEdit {
   // True when replacing `removed` characters by `inserted` ones would make
   // the text longer than MaxTextLength.
   bool TooLong(qsizetype inserted, qsizetype removed) const;
+  // True when `arriving`, a text that arrives whole, may replace `removed`
+  // characters: within the bound, and passed by the whole-text check.
+  bool AcceptsWhole(const QString& arriving, qsizetype removed) const;
   // Beeps and raises textRefused.
   void Refuse();
   // The clipboard text that the paste key `k` would paste.
@@ -114,6 +128,7 @@ class TEdit : public QLineEdit {
   void RaiseChange();
 
   int tag_ = 0;
+  std::function<bool(const QString&)> wholeTextCheck_;
   CaretAndSelection beforeMiddlePress_, beforeDrag_;
   bool keyActing_ = false;  // a key press is being applied to the text
   bool keyChangePending_ = false;  // a key changed the text; its release is to come

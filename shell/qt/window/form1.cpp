@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "converter/separateurs.h"
+#include "converter/suppr_milliers.h"
 #include "shell/qt/startup/resources.h"
 
 TForm1* Form1 = nullptr;
@@ -119,7 +120,15 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
     setAttribute(Qt::WA_TranslucentBackground);
   }
-  for (TEdit* field : {edcfp, edff, edeuro}) field->installEventFilter(this);
+  for (TEdit* field : {edcfp, edff, edeuro}) {
+    field->installEventFilter(this);
+    // An amount that arrives whole and is grouped otherwise than the
+    // locale groups was written in another convention: refused, never read
+    // as another amount.
+    field->SetWholeTextCheck([](const QString& text) {
+      return plinvor::GroupementValide(text.toStdString(), plinvor::SeparateursCourants);
+    });
+  }
   Loaded();
   FormCreate();
 }

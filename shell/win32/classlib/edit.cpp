@@ -214,7 +214,7 @@ LRESULT TEdit::OnPaste() {
   const std::wstring clipboard = ClipboardText(hwnd_);
   const std::wstring text(SansBlancsAutour(clipboard));
   if (text.empty()) return 0;
-  if (TooLong(text.size())) {
+  if (TooLong(text.size()) || (AcceptsWholeText && !AcceptsWholeText(text))) {
     Refuse();
     return 0;
   }

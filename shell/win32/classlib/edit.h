@@ -28,6 +28,8 @@
 // selection stay, the system beep sounds). Nothing is ever cut short: a
 // cut-off amount would read as another amount. The control's own limit is
 // set to its largest, since it truncates a paste rather than refusing it.
+// A pasted text, which arrives whole, is also put to AcceptsWholeText where
+// the owner sets it, and refused the same way when that says no.
 //
 // Handlers run guarded (exceptions.h): a failing OnKeyDown keeps its key
 // from acting.
@@ -83,6 +85,9 @@ class TEdit {
   std::function<void(TEdit& sender, WORD key, wchar_t& character)> OnKeyPress;
   std::function<void(TEdit& sender)> OnChange;
   std::function<void(TEdit& sender, bool backwards)> OnTabNavigate;
+  // What a text that arrives whole must pass before it goes in (true: it
+  // may). None takes every text.
+  std::function<bool(const std::wstring& text)> AcceptsWholeText;
 
   // The state of Shift, Ctrl and Alt now, as the bits below.
   static constexpr UINT kShift = 1, kAlt = 2, kCtrl = 4;

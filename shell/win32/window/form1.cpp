@@ -9,6 +9,7 @@
 #include <string>
 
 #include "converter/separateurs.h"
+#include "converter/suppr_milliers.h"
 #include "shell/win32/classlib/dpi.h"
 #include "shell/win32/classlib/layered.h"
 #include "shell/win32/classlib/texte.h"
@@ -95,6 +96,12 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
     edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
       TypeDecimalSeparator(sender, key, character);
+    };
+    // An amount that arrives whole and is grouped otherwise than the
+    // locale groups was written in another convention: refused, never read
+    // as another amount.
+    edit->AcceptsWholeText = [](const std::wstring& text) {
+      return plinvor::GroupementValide(plinvor::Utf8(text), plinvor::SeparateursCourants);
     };
     edits_[static_cast<std::size_t>(c.tag)] = std::move(edit);
   }

@@ -202,6 +202,20 @@ TEST_F(WindowTest, CtrlVOfAnUnreadableTextIsRolledBack) {
   EXPECT_EQ(form->edcfp->cursorPosition(), 2);
 }
 
+// Ctrl+V is a key: its refusal beeps, and its key-up finds nothing changed.
+TEST_F(WindowTest, CtrlVOfAnAmountInAnotherConventionIsRefusedWhole) {
+  form->edeuro->setFocus();
+  Type("7");
+  const Texts before = Fields();
+  QSignalSpy refusals(form->edeuro, &TEdit::textRefused);
+  QGuiApplication::clipboard()->setText("12,50");
+  Click(Qt::Key_A, Qt::ControlModifier);
+  Click(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Fields(), before);
+  EXPECT_EQ(form->edeuro->selectedText(), "7") << "the selection stays";
+  EXPECT_EQ(refusals.count(), 1);
+}
+
 // A spreadsheet cell or a terminal line comes with a line break: what is
 // pasted or dropped comes without the blanks around it.
 TEST_F(WindowTest, PastedTextLosesTheBlanksAroundIt) {
@@ -233,6 +247,53 @@ TEST_P(RoadTest, AnUnreadableTextBroughtWithoutAKeyRollsBackAtOnce) {
   GetParam().bring(form->edcfp, "abc");
   EXPECT_EQ(Fields(), (Texts{"12", "0.66", "0.10"}));
   EXPECT_EQ(form->edcfp->cursorPosition(), 2);
+}
+
+// An amount that arrives whole is judged whole: grouped otherwise than the
+// locale groups, it was written in another convention (12,50 for 12.50) and
+// is refused, as a paste over the length bound is, rather than read as 1250.
+struct Convention {
+  const char* decimal;
+  const char* grouping;
+  const char* text;
+};
+const Convention kOtherConventions[] = {
+    {".", ",", "12,50"}, {".", ",", "1 234,56"}, {".", ",", ",5"},       {".", ",", "1,5e3"},
+    {",", ".", "12.50"}, {",", ".", ".5"},       {",", ".", "1 234.56"}, {",", "\u202F", "12 50"},
+};
+
+TEST_P(RoadTest, AnAmountInAnotherConventionIsRefusedWhole) {
+  form->edeuro->setFocus();
+  Type("7");
+  QSignalSpy refusals(form->edeuro, &TEdit::textRefused);
+  for (const Convention& c : kOtherConventions) {
+    plinvor::SeparateurDecimal = c.decimal;
+    plinvor::SeparateurMilliers = c.grouping;
+    form->edeuro->selectAll();
+    const Texts before = Fields();
+    EXPECT_FALSE(GetParam().bring(form->edeuro, c.text)) << c.text;
+    EXPECT_EQ(Fields(), before) << c.text;
+  }
+  EXPECT_EQ(refusals.count(), static_cast<int>(std::size(kOtherConventions)));
+}
+
+TEST_P(RoadTest, AnAmountGroupedAsTheLocaleGroupsConverts) {
+  const struct {
+    Convention pasted;
+    Texts fields;
+  } cases[] = {
+      {{".", ",", "1,234.56"}, {"147,322", "8,098.18", "1,234.56"}},
+      {{",", ".", "1.234,56"}, {"147.322", "8.098,18", "1.234,56"}},
+      {{",", "\u202F", "1 234,56"}, {"147\u202F322", "8\u202F098,18", "1 234,56"}},
+      {{",", "\u202F", "1\u00A0234,56"}, {"147\u202F322", "8\u202F098,18", "1\u00A0234,56"}},
+  };
+  for (const auto& c : cases) {
+    plinvor::SeparateurDecimal = c.pasted.decimal;
+    plinvor::SeparateurMilliers = c.pasted.grouping;
+    form->Effacer();
+    EXPECT_TRUE(GetParam().bring(form->edeuro, c.pasted.text)) << c.pasted.text;
+    EXPECT_EQ(Fields(), c.fields) << c.pasted.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, testing::ValuesIn(kTextRoads),

@@ -154,6 +154,54 @@ TEST_F(WindowTest, APasteIsTakenUpToTheBoundAndRefusedWholeBeyondIt) {
   }
 }
 
+// An amount that arrives whole is judged whole: grouped otherwise than the
+// locale groups, it was written in another convention (12,50 for 12.50) and
+// is refused, as a paste over the bound is, rather than read as 1250.
+TEST_F(WindowTest, APastedAmountInAnotherConventionIsRefusedWhole) {
+  const struct {
+    const char* decimal;
+    const char* grouping;
+    std::wstring clipboard;
+  } cases[] = {
+      {".", ",", L"12,50"}, {".", ",", L"1 234,56"}, {".", ",", L",5"},       {".", ",", L"1,5e3"},
+      {",", ".", L"12.50"}, {",", ".", L".5"},       {",", ".", L"1 234.56"}, {",", "\u00A0", L"12 50"},
+  };
+  SetFocus(Field(2));
+  Type(L"7");
+  for (const auto& c : cases) {
+    SeparateurDecimal = c.decimal;
+    SeparateurMilliers = c.grouping;
+    SendMessageW(Field(2), EM_SETSEL, 0, -1);
+    const Texts before = Fields();
+    SetClipboardText(c.clipboard);
+    Menu(Field(2), WM_PASTE);
+    EXPECT_EQ(Fields(), before) << Utf8(c.clipboard);
+    EXPECT_EQ(SelectionOf(Field(2)), std::make_pair(DWORD{0}, DWORD{1})) << Utf8(c.clipboard);
+  }
+}
+
+TEST_F(WindowTest, APastedAmountGroupedAsTheLocaleGroupsConverts) {
+  const struct {
+    const char* decimal;
+    const char* grouping;
+    std::wstring clipboard;
+    Texts fields;
+  } cases[] = {
+      {".", ",", L"1,234.56", {L"147,322", L"8,098.18", L"1,234.56"}},
+      {",", ".", L"1.234,56", {L"147.322", L"8.098,18", L"1.234,56"}},
+      {",", "\u00A0", L"1 234,56", {L"147\u00A0322", L"8\u00A0098,18", L"1 234,56"}},
+      {",", "\u00A0", L"1\u202F234,56", {L"147\u00A0322", L"8\u00A0098,18", L"1\u202F234,56"}},
+  };
+  for (const auto& c : cases) {
+    SeparateurDecimal = c.decimal;
+    SeparateurMilliers = c.grouping;
+    SendMessageW(Field(2), EM_SETSEL, 0, -1);
+    SetClipboardText(c.clipboard);
+    Menu(Field(2), WM_PASTE);
+    EXPECT_EQ(Fields(), c.fields) << Utf8(c.clipboard);
+  }
+}
+
 TEST_F(WindowTest, ACharacterTypedAtTheBoundIsRefusedUnlessItReplacesOne) {
   const int bound = static_cast<int>(UseShortBound());
   SetClipboardText(ThousandOfLength(bound));
