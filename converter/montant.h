@@ -9,7 +9,8 @@
 //   puissance_dix.h     PuissanceDix
 //   formater_montant.h  FormaterMontant
 //   lire_montant.h      LireMontant, EConvertError
-//   suppr_milliers.h    SupprMilliers, the grouping taken out before reading
+//   suppr_milliers.h    SupprMilliers, the grouping taken out before reading;
+//                       GroupementValide, the grouping of a text pasted whole
 //   conversion.h        Taux, TauxDeParite, Convertir, Ecriture, EOverflow
 #pragma once
 

@@ -2,7 +2,8 @@
 // Any finite amount, any number of decimals, any of several separator
 // settings: once the fields take out its spaces and its grouping, as they do
 // before reading, the formatted text reads back as an amount that formats to
-// the very same text, so every amount shown can be edited in place.
+// the very same text, so every amount shown can be edited in place; and it is
+// grouped as its separators group, so it can be pasted whole.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -45,5 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const plinvor::Montant relu =
       plinvor::LireMontant(plinvor::SupprMilliers(plinvor::SupprEspaces(texte), separateurs), separateurs);
   if (!autreMontant && plinvor::FormaterMontant(relu, decimales, separateurs) != texte) std::abort();
+  // What a field shows can be copied and pasted into another: its grouping
+  // is the locale's own.
+  if (!autreMontant && !plinvor::GroupementValide(texte, separateurs)) std::abort();
   return 0;
 }

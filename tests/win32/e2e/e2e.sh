@@ -36,6 +36,16 @@ case:close_disc()          { test_close_disc; }
 case:alt_f4()              { test_alt_f4; }
 case:no_display()          { test_no_display; }
 case:huge_paste()          { test_huge_paste; }
+case:paste_convention.en_US() {
+  test_paste_convention en_US.UTF-8 8,353 459.17 147,322 8,098.18 +1,234.56 -12,50 '-1 234,56' -,5 -1,5e3
+}
+case:paste_convention.de_DE() {
+  test_paste_convention de_DE.UTF-8 8.353 459,17 147.322 8.098,18 +1.234,56 -12.50 -.5 '-1 234.56'
+}
+case:paste_convention.fr_FR() {
+  test_paste_convention fr_FR.UTF-8 $'8\u00a0353' 459,17 $'147\u00a0322' $'8\u00a0098,18' \
+    '+1 234,56' $'+1\u00a0234,56' $'+1\u202f234,56'
+}
 case:held_key()            { test_held_key; }
 
 # At LogPixels DPI the form opens at its stored place, at its size scaled by
@@ -260,6 +270,43 @@ test_huge_paste() {
   xdotool key ctrl+v
   hold_fields "200,000 digits pasted" 12 0.66 0.10
   ! process_ended "$PLINVOR_PID" || fail "Plinvor ended after the paste"
+}
+
+# A pasted amount is judged whole: written with the locale's own grouping
+# it converts, grouped otherwise it was written in another convention (12,50
+# for 12.50 in en_US) and is refused, never read 100 times too large.
+# test_paste_convention LOCALE CFP FF CFP FF TEXT...: the first CFP and FF
+# are the conversion of 70 euros, the second that of 1,234.56 euros; each
+# TEXT after + must convert as 1,234.56 euros, each after - be refused. A
+# refused paste leaves 7 in the euro field, so that the 0 typed after it
+# makes 70: a sign to wait for rather than an absence.
+test_paste_convention() {
+  local locale=$1 cfp70=$2 ff70=$3 cfp=$4 ff=$5 text
+  shift 5
+  start_plinvor LANG="$locale" LC_ALL="$locale"
+  xdotool key --delay 80 Tab Tab
+  wait_for 5 "the focus to be in edeuro" focus_in edeuro
+  for text in "$@"; do
+    xdotool key --delay 80 ctrl+a 7
+    printf '%s' "${text:1}" >"$TMP/clip"
+    xclip -quiet -selection clipboard -i "$TMP/clip" >/dev/null 2>&1 &
+    started+=($!)
+    wait_for 5 "«${text:1}» to be on the clipboard" clipboard_is "${text:1}"
+    xdotool key --delay 80 ctrl+a ctrl+v
+    if [[ $text == +* ]]; then
+      expect_fields "Ctrl+V of «${text:1}» under $locale" "$cfp" "$ff" "${text:1}"
+    else
+      xdotool key --delay 80 End 0
+      expect_fields "Ctrl+V of «${text:1}» under $locale, then End and 0" "$cfp70" "$ff70" 70
+    fi
+  done
+}
+
+clipboard_is() {
+  local text
+  text=$(xclip -o -selection clipboard 2>/dev/null) || text=
+  SEEN="«$text»"
+  [[ $text == "$1" ]]
 }
 
 clipboard_holds() {
