@@ -85,7 +85,9 @@ int TApplication::Run() {
       ShowWindow(hwnd_, SW_SHOWMINNOACTIVE);
     } else {
       ShowWindow(hwnd_, SW_SHOWNA);
-      ShowWindow(form, showCommand_ == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+      // A form of fixed size and skin never maximises: a start asked to
+      // maximise shows it as usual.
+      ShowWindow(form, SW_SHOWNORMAL);
       SetForegroundWindow(form);
     }
   }

@@ -58,7 +58,8 @@ class TApplication : public BaseWindow<TApplication> {
   // Destroys every form with its controls (the destructor does it too).
   void DestroyForms();
 
-  // Shows the main form as the show command asks and runs the message loop
+  // Shows the main form as the show command asks, minimised or not (a
+  // start asked to maximise shows it as usual), and runs the message loop
   // until the application is terminated; the loop's exit code (0).
   int Run();
   // Ends the message loop, with exit code 0.

@@ -57,12 +57,14 @@ const wchar_t* SkinResource(int scale) {
 
 }  // namespace
 
-void TForm1::RegisterClassOnce(HINSTANCE instance) {
+void TForm1::RegisterClassOnce(HINSTANCE instance, HICON icon) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = &WindowProc;
   wc.hInstance = instance;
+  // The application's icon, which window switchers show beside the form.
+  wc.hIcon = icon;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = form1::kClassName;
@@ -72,7 +74,7 @@ void TForm1::RegisterClassOnce(HINSTANCE instance) {
 }
 
 TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
-  RegisterClassOnce(application.Instance());
+  RegisterClassOnce(application.Instance(), application.Icon());
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
   // takes the scale of the monitor it landed on, before it shows.

@@ -65,7 +65,7 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  static void RegisterClassOnce(HINSTANCE instance);
+  static void RegisterClassOnce(HINSTANCE instance, HICON icon);
   // The amount field `sender` as the editing cycle sees it, by its Tag.
   plinvor::ChampEdit& Champ(const plinvor::TEdit& sender);
   // Binds the events of component `c` to the handlers the description names.

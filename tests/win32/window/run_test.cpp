@@ -37,4 +37,25 @@ TEST(RunTest, EndsWithExitCodeZeroWhenTheHotspotClosesTheMainForm) {
   application.DestroyForms();
 }
 
+// `start /max`: a fixed skinned window never maximises. The form shows at
+// its own place and size, with the application's icon for window switchers.
+TEST(RunTest, AStartAskedToMaximiseShowsTheFormAsUsualWithTheApplicationsIcon) {
+  plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWMAXIMIZED);
+  application.CreateForm(Form1);
+  RECT made{};
+  GetWindowRect(Form1->Handle(), &made);
+  PostQuitMessage(0);  // the loop shows the form, then ends
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+  EXPECT_FALSE(IsZoomed(Form1->Handle()));
+  RECT shown{};
+  GetWindowRect(Form1->Handle(), &shown);
+  EXPECT_TRUE(EqualRect(&made, &shown)) << "shown at " << shown.left << "," << shown.top << ", "
+                                        << shown.right - shown.left << "x" << shown.bottom - shown.top;
+  ASSERT_NE(application.Icon(), nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(Form1->Handle(), GCLP_HICON)), application.Icon());
+  Form1 = nullptr;
+  application.DestroyForms();
+}
+
 }  // namespace
