@@ -5,6 +5,7 @@
 // with the loop's exit code (0), or with 1 if an exception left the body.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -48,11 +49,13 @@ int main(int argc, char** argv) {
       plinvor::StartupPreload preload;
       plinvor::LoadTranslation();  // before the first text: a failed start speaks it too
       plinvor::UseReportTexts();  // and so do the crash reports from now on
+      std::optional<plinvor::DisplayLoss> displayLoss;  // outlives the application object
       std::unique_ptr<TApplication> application;
       {
         plinvor::DisplayConnection connection;
         application = std::make_unique<TApplication>(argc, argv);
       }
+      displayLoss.emplace(application->platformName().toStdString());
       application->CreateForm(Form1);
       const int loopCode = application->Run();
       Form1 = nullptr;

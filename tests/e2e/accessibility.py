@@ -107,6 +107,14 @@ def main():
     app = find_application(int(sys.argv[1]))
     nodes = list(descendants(app))
 
+    # Every object under the application has a name to speak: the skin
+    # behind the fields and the close button is no object of its own.
+    unnamed = [f"{a.getRoleName()} in {a.parent.getRoleName() if a.parent else 'nothing'}"
+               for a in nodes if not a.name]
+    if unnamed:
+        fail(f"accessible objects without a name: {unnamed}; "
+             f"the objects on the bus: {[(a.getRoleName(), a.name) for a in nodes]}")
+
     # The three amount fields, one each, editable text under their currency
     # names, each with its description.
     fields = {}

@@ -30,7 +30,8 @@ case:hotspot.close.xft_dpi_192() { XRESOURCES='Xft.dpi: 192' test_hotspot_close 
 case:hotspot.release_outside()   { test_hotspot_release_outside; }
 case:alt_f4.nowm()               { test_alt_f4 none; }
 case:alt_f4.openbox()            { test_alt_f4 openbox; }
-case:display_lost()              { test_display_lost; }
+case:display_lost.en_US()        { test_display_lost en_US.UTF-8 'Plinvor: the connection to the display was lost:'; }
+case:display_lost.fr_FR()        { test_display_lost fr_FR.UTF-8 "Plinvor : la connexion à l'affichage a été perdue :"; }
 case:screenshot.plain()          { test_screenshot; }
 case:scaled.xft_dpi_192()        { XRESOURCES='Xft.dpi: 192' test_scaled 2; }
 case:scaled.xft_dpi_288()        { SCREEN=1440x1080 XRESOURCES='Xft.dpi: 288' test_scaled 3; }
@@ -49,6 +50,7 @@ case:paste_convention.fr_FR()    { test_paste_convention fr_FR.UTF-8 $'8\u202f35
 case:accessibility.en_US()       { test_accessibility en en_US.UTF-8; }
 case:accessibility.fr_FR()       { test_accessibility fr fr_FR.UTF-8; }
 case:no_display.language()       { test_no_display_language; }
+case:no_display.unknown_platform() { test_no_display_unknown_platform; }
 
 # Typing 1000 without a click first lands in the CFP field, which has the
 # focus from the start, and the two other fields show its conversion with the
@@ -259,18 +261,20 @@ test_alt_f4() { # WINDOW_MANAGER: none or openbox
   ((EXIT_CODE == 0)) || fail "Alt+F4 gave exit code $EXIT_CODE"
 }
 
-# When the X server goes away under the program, it ends with 1 after the one
-# line in which Qt says so, and writes no crash report: nothing went wrong in
+# When the X server goes away under the program, it ends with 1 after one
+# line of its own, in the user's language, that names the display lost (no
+# line of Qt's or Xlib's), and writes no crash report: nothing went wrong in
 # the program itself.
-test_display_lost() {
-  local lines reports=
+test_display_lost() { # LOCALE LINE_START
+  local want out reports=
   start_x
-  start_plinvor
+  want="$2 xcb (DISPLAY=$DISPLAY)"
+  start_plinvor LANG="$1" LC_ALL="$1"
   stop_virtual_x
   wait_exit 10
   ((EXIT_CODE == 1)) || fail "losing the X server gave exit code $EXIT_CODE"
-  lines=$(grep -c . "$ARTIFACTS/plinvor.log") || true
-  ((lines == 1)) || fail "Plinvor wrote $lines lines on losing the X server, not one: $(cat "$ARTIFACTS/plinvor.log")"
+  out=$(<"$ARTIFACTS/plinvor.log")
+  [[ $out == "$want" ]] || fail "on losing the X server Plinvor said «$out», expected «$want»"
   [[ ! -d $XDG_STATE_HOME ]] || reports=$(find "$XDG_STATE_HOME" -type f)
   [[ -z $reports ]] || fail "losing the X server wrote a crash report: $reports"
 }
@@ -408,6 +412,24 @@ LANG=de_DE.UTF-8 LANGUAGE=de:fr|fr
 LANG=de_DE.UTF-8|en
 LANG=C|en
 |en
+CASES
+}
+
+# A platform that QT_QPA_PLATFORM names and Qt does not have is said not to
+# exist, in the user's language; one that it has (Qt reads names in any case)
+# is named with its setting, options and all.
+test_no_display_unknown_platform() {
+  local locale platforms want out code
+  while IFS='|' read -r locale platforms want; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u LANGUAGE -u LC_MESSAGES LANG="$locale" \
+      LC_ALL="$locale" QT_QPA_PLATFORM="$platforms" "$PLINVOR" 2>&1 </dev/null) && code=0 || code=$?
+    ((code == 1)) || fail "with QT_QPA_PLATFORM=$platforms the program ended with $code: $out"
+    [[ $out == "$want" ]] || fail "with QT_QPA_PLATFORM=$platforms the program said «$out», expected «$want»"
+  done <<'CASES'
+en_US.UTF-8|x11|Plinvor: cannot open a display: tried x11 (no such platform)
+fr_FR.UTF-8|x11|Plinvor : impossible d'ouvrir un affichage : essayé x11 (aucune plateforme de ce nom)
+en_US.UTF-8|foo:size=2;XCB|Plinvor: cannot open a display: tried foo:size=2 (no such platform), then XCB (DISPLAY=(unset))
+fr_FR.UTF-8|xcb:nograb;foo|Plinvor : impossible d'ouvrir un affichage : essayé xcb:nograb (DISPLAY=(non défini)), puis foo (aucune plateforme de ce nom)
 CASES
 }
 

@@ -13,6 +13,9 @@
 #   licence   the copyright file, machine-readable, gives the program's
 #             licence with the text of LICENSE, and the metadata names the
 #             same licence;
+#   writes    what the package says the program writes (its description, the
+#             metadata and the manual pages, in each language): its crash
+#             reports, named as the program names them, and where;
 #   unpacked  the package unpacked into a temporary root, and its program
 #             started from there on a private X server: 1000 typed into the
 #             CFP franc field converts (tests/e2e's convert test, whose
@@ -26,6 +29,7 @@ case:lintian()   { test_lintian; }
 case:hardening() { test_hardening; }
 case:contents()  { test_contents; }
 case:licence()   { test_licence; }
+case:writes()    { test_writes; }
 case:unpacked()  { test_unpacked; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -163,6 +167,55 @@ test_licence() {
   [[ $project_licence == "$licence" ]] ||
     fail "the metadata's project_license is «$project_licence», the copyright file's «$licence»"
 }
+
+# The program keeps no settings but writes crash reports: the package's
+# description and the metadata, in each of its languages, say where, and
+# each manual page's DESCRIPTION says that it writes them. Each page's FILES
+# names the report file as the program names it
+# (crash-20240601T123456Z-4242-1.txt), with placeholders in the page's
+# language that the page explains.
+test_writes() {
+  local root description page placeholders text name word
+  root=$(mktemp -d)
+  dpkg-deb -x "$DEB" "$root"
+  description=$(dpkg-deb -f "$DEB" Description)
+  grep -qF '~/.local/state/plinvor' <<<"$description" ||
+    { rm -rf "$root"; fail "the package's description does not say where crash reports go: $description"; }
+  if ! python3 - "$root"/usr/share/metainfo/*.xml >"$ARTIFACTS/metainfo.txt" 2>&1 <<'PY'; then
+import sys, xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+description = ET.parse(sys.argv[1]).getroot().find("description")
+texts = {}
+for element in description.iter():
+    if element.text and element.text.strip():
+        texts.setdefault(element.get(LANG, "en"), []).append(" ".join(element.text.split()))
+missing = [lang for lang, parts in texts.items() if not any("~/.local/state/plinvor" in p for p in parts)]
+print(texts)
+sys.exit(f"the metadata's description in {missing} does not say where crash reports go" if missing else 0)
+PY
+    rm -rf "$root"
+    fail "$(tail -n 1 "$ARTIFACTS/metainfo.txt")"
+  fi
+  while read -r page name placeholders; do
+    text=$ARTIFACTS/$(tr / _ <<<"$page").txt
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/$page" >"$text" 2>&1
+    section "$text" 'DESCRIPTION' | tr '\n' ' ' | grep -q 'crash reports\|rapports de plantage' ||
+      { rm -rf "$root"; fail "the DESCRIPTION of $page does not say that crash reports are written"; }
+    section "$text" '(FILES|FICHIERS)' | grep -qF "\$XDG_STATE_HOME/plinvor/$name" ||
+      { rm -rf "$root"; fail "the FILES of $page do not name the report file $name"; }
+    for word in $placeholders; do
+      (($(section "$text" '(FILES|FICHIERS)' | grep -c "$word") >= 2)) ||
+        { rm -rf "$root"; fail "$page names the report file $name but does not say what $word is"; }
+    done
+  done <<'PAGES'
+man1/Plinvor.1.gz crash-TIME-PID-N.txt TIME PID
+fr/man1/Plinvor.1.gz crash-HORODATAGE-PID-N.txt HORODATAGE PID
+PAGES
+  rm -rf "$root"
+}
+# section TEXT HEADING: the lines of a rendered manual page's section whose
+# heading matches HEADING (an extended regular expression).
+section() { awk -v h="^$2\$" '/^[A-Z]/ { inside = ($0 ~ h) } inside' "$1"; }
 
 test_unpacked() {
   local root status=0

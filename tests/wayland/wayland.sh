@@ -29,6 +29,7 @@ case:click_through.scale3() { S=3 test_click_through; }
 case:close.hotspot()        { test_close_under_load hotspot; }
 case:close.sigterm()        { test_close_under_load sigterm; }
 case:no_display()           { test_no_display; }
+case:display_lost()         { test_display_lost; }
 
 # weston's output, at the top-left corner of the X screen, in logical pixels;
 # its scale is S, and so many X pixels make one of them. 1 unless a case sets
@@ -376,6 +377,22 @@ test_no_display() {
     WAYLAND_DISPLAY=nothing-here DISPLAY=:98 "$PLINVOR" 2>&1) || true
   [[ $out == *"wayland (WAYLAND_DISPLAY=nothing-here), then xcb (DISPLAY=:98)"* ]] ||
     fail "the error line does not name both displays: $out"
+}
+
+# When the compositor goes away under the program, it ends with 1 after one
+# line of its own, in the user's language, that names the display lost, and
+# writes no crash report.
+test_display_lost() {
+  local weston out want="Plinvor : la connexion à l'affichage a été perdue : wayland (WAYLAND_DISPLAY=plinvor-test)"
+  start_weston
+  weston=${started[-1]}
+  start_wayland_plinvor LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+  stop_process "$weston"
+  wait_exit 10
+  ((EXIT_CODE == 1)) || fail "losing the compositor gave exit code $EXIT_CODE"
+  out=$(<"$ARTIFACTS/plinvor.log")
+  [[ $out == "$want" ]] || fail "on losing the compositor Plinvor said «$out», expected «$want»"
+  [[ -z $(find "$XDG_STATE_HOME" -name 'crash-*' 2>/dev/null) ]] || fail "a crash report was written"
 }
 
 list_cases_if_asked "$@"

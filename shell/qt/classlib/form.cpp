@@ -2,7 +2,10 @@
 #include "shell/qt/classlib/form.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,7 +21,50 @@ QPoint PlaceInside(const QRect& frame, const QRect& area) {
           axis(frame.y(), frame.height(), area.y(), area.height())};
 }
 
-TForm::TForm(QWidget* parent) : QWidget(parent) { setWindowFlags(Qt::Window); }
+namespace {
+
+// What assistive technology sees of a form: its controls, without the
+// pictures that only decorate it, graphics that have no name (the skin).
+class AccessibleForm : public QAccessibleWidget {
+ public:
+  explicit AccessibleForm(TForm* form) : QAccessibleWidget(form) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> children = Children();
+    return index >= 0 && index < children.size() ? children[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* c = QAccessibleWidget::child(i);
+      if (c && !(c->role() == QAccessible::Graphic && c->text(QAccessible::Name).isEmpty()))
+        children.append(c);
+    }
+    return children;
+  }
+};
+
+// Asked for each class of an object's class chain, most derived first.
+QAccessibleInterface* AccessibleFormFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TForm") && object && object->isWidgetType()) {
+    return new AccessibleForm(static_cast<TForm*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {
+  static std::once_flag factoryInstalled;
+  std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleFormFactory); });
+  setWindowFlags(Qt::Window);
+}
 
 void TForm::Loaded() {
   setFixedSize(size());

@@ -15,6 +15,9 @@
 // - The first control of the tab order has the focus when the form first
 //   shows; later activations give the focus back to the control that last
 //   had it.
+// - To assistive technology (AT-SPI) the form's children are its controls:
+//   a graphic without an accessible name (the skin of a shaped form) only
+//   decorates it and is left out.
 #pragma once
 
 #include <QPoint>

@@ -8,7 +8,9 @@
 //
 // To assistive technology (AT-SPI) an image with a clicked handler is a push
 // button with the press action, which clicks it; its name is its accessible
-// name. An image without one is a graphic with no action.
+// name. An image without one is a graphic with no action; without an
+// accessible name too, it is decoration, which its form leaves out of what
+// assistive technology sees (form.h).
 #pragma once
 
 #include <QPixmap>

@@ -159,6 +159,16 @@
         <extracomment>%1 names each platform tried, with its setting.</extracomment>
         <translation>Plinvor: cannot open a display: tried %1</translation>
     </message>
+    <message>
+        <source>%1 (no such platform)</source>
+        <extracomment>%1 is a platform name that Qt has no plugin for.</extracomment>
+        <translation>%1 (no such platform)</translation>
+    </message>
+    <message>
+        <source>Plinvor: the connection to the display was lost: %1</source>
+        <extracomment>%1 is the platform that the program was connected through, with its setting.</extracomment>
+        <translation>Plinvor: the connection to the display was lost: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

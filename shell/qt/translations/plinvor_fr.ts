@@ -159,6 +159,16 @@
         <extracomment>%1 names each platform tried, with its setting.</extracomment>
         <translation>Plinvor : impossible d&apos;ouvrir un affichage : essayé %1</translation>
     </message>
+    <message>
+        <source>%1 (no such platform)</source>
+        <extracomment>%1 is a platform name that Qt has no plugin for.</extracomment>
+        <translation>%1 (aucune plateforme de ce nom)</translation>
+    </message>
+    <message>
+        <source>Plinvor: the connection to the display was lost: %1</source>
+        <extracomment>%1 is the platform that the program was connected through, with its setting.</extracomment>
+        <translation>Plinvor : la connexion à l&apos;affichage a été perdue : %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

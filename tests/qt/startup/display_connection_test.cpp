@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,6 +36,45 @@ TEST(DisplayConnectionDeathTest, OnlyAMissingDisplayIsReportedAsOne) {
         qFatal("the font cache is broken");
       },
       testing::KilledBySignal(SIGABRT), "held until the end(.|\n)*the font cache is broken");
+}
+
+// Each of Qt's messages for a broken connection to the display (the xcb
+// plugin's, from its event processing and from Xlib's I/O error handler, and
+// the wayland plugin's) becomes the program's one line naming the platform,
+// and the process ends with 1 at once; another warning goes its usual way.
+TEST(DisplayLossDeathTest, QtsLineForABrokenConnectionBecomesOurs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* platform;
+    const char* qt;
+  } kLosses[] = {
+      {"xcb", "The X11 connection broke (error 1). Did the X11 server die?"},
+      {"xcb", "The X11 connection broke: I/O error (code 1)"},
+      {"wayland", "The Wayland connection broke. Did the Wayland compositor die?"},
+      {"wayland", "The Wayland connection experienced a fatal error: Protocol error"},
+  };
+  for (const auto& loss : kLosses) {
+    EXPECT_EXIT(
+        {
+          setenv("DISPLAY", ":42", 1);
+          setenv("WAYLAND_DISPLAY", "wayland-42", 1);
+          plinvor::DisplayLoss watch(loss.platform);
+          qWarning("%s", loss.qt);
+          std::fputs("went on after the loss\n", stderr);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(1),
+        std::string("Plinvor: the connection to the display was lost: ") + loss.platform + " \\(" +
+            (loss.platform == std::string("xcb") ? "DISPLAY=:42" : "WAYLAND_DISPLAY=wayland-42") + "\\)\n$")
+        << loss.qt;
+  }
+  EXPECT_EXIT(
+      {
+        plinvor::DisplayLoss watch("xcb");
+        qWarning("The X11 server is slow today");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "The X11 server is slow today");
 }
 
 std::atomic<int> passedOn{0};
