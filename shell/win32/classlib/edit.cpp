@@ -90,6 +90,45 @@ void TEdit::SetBounds(int x, int y, int width, int height) {
 void TEdit::SetFont(HFONT font) {
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+  if (const HDC dc = GetDC(hwnd_)) {
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(dc, &metrics)) lineHeight_ = metrics.tmHeight;
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+  }
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT TEdit::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = Default(WM_NCCALCSIZE, wParam, lParam);
+  RECT& client =
+      wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
+  const int room = static_cast<int>(client.bottom - client.top) - lineHeight_;
+  if (lineHeight_ > 0 && room > 0) {
+    client.top += room / 2;
+    client.bottom = client.top + lineHeight_;
+  }
+  return result;
+}
+
+void TEdit::OnNcPaint() {
+  const HDC dc = GetWindowDC(hwnd_);
+  if (!dc) return;
+  RECT window{}, client{};
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  OffsetRect(&client, -window.left, -window.top);
+  OffsetRect(&window, -window.left, -window.top);
+  // The background the control paints its line with, as its parent gives it.
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(hwnd_), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+  if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  FillRect(dc, &window, brush);
+  ReleaseDC(hwnd_, dc);
 }
 
 UINT TEdit::ShiftState() {
@@ -160,6 +199,13 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
     case WM_SYSCHAR: return OnCharMessage(message, wParam, lParam);
     case WM_PASTE: return OnPaste();
+    case WM_NCCALCSIZE: return OnNcCalcSize(wParam, lParam);
+    case WM_NCPAINT: OnNcPaint(); return 0;
+    case WM_NCHITTEST: {
+      // The strips around the line are the field's: a click there goes in.
+      const LRESULT hit = Default(message, wParam, lParam);
+      return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+    }
     case WM_KILLFOCUS:
       if (keyChangePending_) RaiseChange();
       break;

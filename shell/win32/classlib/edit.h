@@ -71,7 +71,10 @@ class TEdit {
   void SelectAll();
   // Places the control, in the parent's device pixels, and shows it.
   void SetBounds(int x, int y, int width, int height);
-  // The font, with no inner margins: the text starts at the left edge.
+  // The font, with no inner margins: the text starts at the left edge, and
+  // its line sits in the middle of the field's height (the control's own
+  // line hugs its top). The strips above and below the line are the
+  // field's too: painted with its background, and clicked as it is.
   void SetFont(HFONT font);
 
   // The name that assistive tools give the field (accessibility.h).
@@ -105,6 +108,10 @@ class TEdit {
   LRESULT OnKeyUpMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPaste();
+  // The line, centred: the client area is one line high, the rest of the
+  // window is a frame of the field's own background.
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
+  void OnNcPaint();
 
   // True when replacing the selection by `inserted` characters would make
   // the text longer than MaxLength().
@@ -115,6 +122,7 @@ class TEdit {
   HWND hwnd_ = nullptr;
   int tag_;
   int maxLength_ = MaxTextLength;
+  int lineHeight_ = 0;  // of the font, in device pixels; 0 before SetFont
   WORD lastKeyDown_ = 0;  // the key whose press typed the next character
   int keyDepth_ = 0;  // inside the handling of a key's press
   bool keyChangePending_ = false;  // a key changed the text; its release is to come

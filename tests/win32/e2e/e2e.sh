@@ -23,6 +23,7 @@ source "$here/lib.sh"
 case:size.dpi_96()         { test_size 96; }
 case:size.dpi_192()        { test_size 192; }
 case:see_through()         { test_see_through; }
+case:text_centred()        { test_text_centred; }
 case:convert.en_US()       { test_convert en_US.UTF-8 54.97 8.38 5,496.92 838.00; }
 case:convert.fr_FR()       { test_convert fr_FR.UTF-8 54,97 8,38 $'5\u00a0496,92' 838,00; }
 case:letter_rollback()     { test_letter_rollback; }
@@ -71,6 +72,26 @@ test_size() { # DPI
   check_scaled_see_through "$ARTIFACTS/window.png" "$((dpi / 96))"
   xdotool key --delay 80 1 0 0 0
   expect_fields "1000 typed at $dpi dpi" 1000 54.97 8.38
+}
+
+# A field's line of text sits in the middle of its height, as on Linux: the
+# ink of "10" in edcfp leaves as many rows above it as below, give or take
+# the odd row (the control's own line hugs the top: 3 rows above, 9
+# below).
+test_text_centred() {
+  local rows top bottom h=${FIELD_HEIGHT[edcfp]}
+  start_plinvor
+  xdotool key --delay 80 1 0
+  expect_fields "10 typed" 10 0.55 0.08
+  xdotool mousemove 0 0
+  screenshot screen
+  # The left 14 pixels: the two digits, not the caret after them.
+  rows=$(convert "$ARTIFACTS/screen.png" -crop "14x$h+$((WX + FIELD_LEFT[edcfp]))+$((WY + FIELD_TOP[edcfp]))" \
+    +repage -threshold 60% txt:- | awk -F'[,:]' '/#000000/ { print $2 }' | sort -n | uniq)
+  [[ -n $rows ]] || fail "no ink in edcfp after 10 was typed"
+  top=$(head -n 1 <<<"$rows") bottom=$((h - 1 - $(tail -n 1 <<<"$rows")))
+  ((top - bottom <= 1 && bottom - top <= 1)) ||
+    fail "the text in edcfp has $top rows above it and $bottom below, in a field $h rows high"
 }
 
 # The form shows its skin with no pure red pixel; wherever the skin is

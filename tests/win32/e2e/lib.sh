@@ -15,6 +15,8 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+# The fields' left edges and heights, beside FIELD_TOP.
+declare -gA FIELD_LEFT FIELD_HEIGHT
 
 # Where the form and its fields lie, in logical pixels, from the form
 # description (as the Linux harness reads them).
@@ -23,7 +25,7 @@ read_form_geometry() {
   while read -r name x y w h; do
     case $name in
       Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
-      ed*) FIELD_TOP[$name]=$y ;;
+      ed*) FIELD_TOP[$name]=$y FIELD_LEFT[$name]=$x FIELD_HEIGHT[$name]=$h ;;
     esac
   done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/../../e2e/form_geometry.py")
   [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
