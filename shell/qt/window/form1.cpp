@@ -315,6 +315,16 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
   QWindow* handle = windowHandle();
   if (handle && handle->startSystemMove()) {
     wmMoving_ = true;
+    // A Wayland compositor keeps the release that ends its move to itself.
+    // Without one, the widgets would take the button for held: every move
+    // would go to the skin, and no control under the pointer would be
+    // entered, change the cursor's shape or show its hint, until the next
+    // click. The press ends here, as it does for the window.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+      QCoreApplication::postEvent(
+          handle, new QMouseEvent(QEvent::MouseButtonRelease, e->position(), e->scenePosition(),
+                                  e->globalPosition(), Qt::LeftButton, Qt::NoButton, e->modifiers()));
+    }
     return;
   }
   // No window manager to do it: follow the pointer ourselves until the
