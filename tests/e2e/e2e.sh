@@ -193,12 +193,12 @@ test_quick_click() {
   wait_for_focus
   x0=$WX y0=$WY
   for gap in 0 0 0 0.005 0.005 0.005; do
+    # On the logo panel; one xdotool for the press and the release, so that
+    # the gap between them is the one asked for.
     if [[ $gap == 0 ]]; then
-      click_at 135 52   # the logo panel
+      click_at 135 52
     else
-      press_at 135 52
-      sleep $gap
-      release
+      xdotool mousemove --sync $((WX + 135)) $((WY + 52)) mousedown 1 sleep $gap mouseup 1
     fi
     sleep 0.4
     xdotool mousemove $((WX + 185)) $((WY + 82))
