@@ -319,7 +319,8 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
     // Without one, the widgets would take the button for held: every move
     // would go to the skin, and no control under the pointer would be
     // entered, change the cursor's shape or show its hint, until the next
-    // click. The press ends here, as it does for the window.
+    // click. For the widgets, the press ends where the compositor's move
+    // begins.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
       QCoreApplication::postEvent(
           handle, new QMouseEvent(QEvent::MouseButtonRelease, e->position(), e->scenePosition(),
@@ -344,8 +345,9 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
   moving_ = false;
   // The window manager takes the pointer for its move and ends the move on
   // the release. A release that reaches the window after the move was
-  // asked for came either after the move ended, or before the window
-  // manager took the pointer, and it would then wait for it in vain.
+  // asked for came either after the move ended (the cancel then does
+  // nothing), or before the window manager took the pointer, which would
+  // then wait for it in vain.
   if (wmMoving_) X11CancelMove(*this);
   wmMoving_ = false;
 }
