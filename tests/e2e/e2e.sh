@@ -25,6 +25,7 @@ case:drag.openbox()              { test_drag openbox 1 20 180; }
 case:drag.close_rim()            { test_drag none 1 359 80; }
 case:drag.right_button()         { test_drag none 3 20 180; }
 case:drag.xft_dpi_192()          { XRESOURCES='Xft.dpi: 192' test_drag none 1 40 360; }
+case:drag.quick_click.openbox()  { test_quick_click; }
 case:hotspot.close()             { test_hotspot_close; }
 case:hotspot.close.xft_dpi_192() { XRESOURCES='Xft.dpi: 192' test_hotspot_close 2; }
 case:hotspot.release_outside()   { test_hotspot_release_outside; }
@@ -219,6 +220,42 @@ test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) fr
     sleep 0.5
     window_at "$x0" "$y0" || fail "a drag with button $2 moved the window from $x0,$y0 to $WX,$WY"
   fi
+}
+
+# A click on the skin is no drag, however quick: press and release 0 or 5 ms
+# apart, the release come and gone before the program handles the press.
+# Under a window manager the window then stays where it is when the pointer
+# moves on, and the next key reaches the field that has the focus. Each
+# round types a digit, which the next round's reading (a triple click in the
+# field) leaves selected, to be replaced.
+test_quick_click() {
+  local x0 y0 gap got digit=1
+  start_x
+  start_openbox
+  start_plinvor
+  wait_for_focus
+  x0=$WX y0=$WY
+  for gap in 0 0 0 0.005 0.005 0.005; do
+    # On the logo panel; one xdotool for the press and the release, so that
+    # the gap between them is the one asked for.
+    if [[ $gap == 0 ]]; then
+      click_at 135 52
+    else
+      xdotool mousemove --sync $((WX + 135)) $((WY + 52)) mousedown 1 sleep $gap mouseup 1
+    fi
+    sleep 0.4
+    xdotool mousemove $((WX + 185)) $((WY + 82))
+    xdotool type $digit
+    sleep 0.3
+    window_at "$x0" "$y0" ||
+      fail "after a click on the skin (press and release ${gap}s apart) and a move of the pointer," \
+           "the window went from $x0,$y0 to $WX,$WY"
+    got=$(field_text edcfp)
+    [[ $got == "$digit" ]] ||
+      fail "after a click on the skin (press and release ${gap}s apart), the key $digit:" \
+           "the CFP field shows «$got»"
+    digit=$((digit + 1))
+  done
 }
 
 # A press and release at (358, 80), inside the close hotspot, ends the program

@@ -22,6 +22,10 @@ case:paste()                { test_paste; }
 case:drag()                 { test_drag; }
 case:click_through()        { test_click_through; }
 case:hint.right_edge()      { test_hint_at_the_right_edge; }
+case:hint.cursor()          { test_hint_keeps_the_cursor; }
+case:hint.cursor.scale2()   { S=2 test_hint_keeps_the_cursor; }
+case:drag.cursors()         { test_cursors_after_a_drag; }
+case:drag.cursors.scale2()  { S=2 test_cursors_after_a_drag; }
 case:look.scale2()          { test_look_scaled 2; }
 case:look.scale3()          { test_look_scaled 3; }
 case:click_through.scale2() { S=2 test_click_through; }
@@ -332,6 +336,123 @@ test_hint_at_the_right_edge() {
   window_shot hint
   ((HX >= 0 && HY >= 0 && HX + HW <= OUT_W && HY + HH <= OUT_H)) ||
     fail "the hint at $HX,$HY ${HW}x$HH is not wholly on the ${OUT_W}x$OUT_H output"
+}
+
+# The pointer's cursor, as weston shows it. Each cursor of the theme has its
+# own hot spot, and weston places the cursor's view at the pointer less that
+# hot spot: the view's offset from the pointer and its size tell the cursors
+# apart without knowing the theme. learn_cursors reads the three that the
+# window shows into CURSOR[arrow], CURSOR[ibeam] and CURSOR[hand] where
+# nothing has happened yet to change them: the skin, a field, and the close
+# disc entered from outside the window, before its hint shows.
+declare -A CURSOR
+PX= PY=  # the pointer, in window points
+
+# point_at X Y: the pointer to window point (X, Y) in one move.
+point_at() {
+  PX=$1 PY=$2
+  xdotool mousemove $(((WX + PX) * S)) $(((WY + PY) * S))
+}
+# slide_to X Y: the pointer from where it is to window point (X, Y) in
+# steps of 2 points along a straight line, as a hand moves it: every step
+# lands in the window when the line runs over the skin.
+slide_to() {
+  local x0=$PX y0=$PY dx=$(($1 - PX)) dy=$(($2 - PY)) n i
+  n=$(((${dx#-} > ${dy#-} ? ${dx#-} : ${dy#-}) / 2))
+  for ((i = 1; i <= n; i++)); do
+    point_at $((x0 + dx * i / n)) $((y0 + dy * i / n))
+    sleep 0.01
+  done
+}
+# cursor_shape: the cursor of Plinvor's pointer as "DX DY W H" in SHAPE;
+# fails while the pointer shows none of Plinvor's, or while weston has not
+# yet placed it at the pointer (the hot spot lies in the cursor).
+cursor_shape() {
+  local view cx cy cw ch
+  view=$(scene_view "$PLINVOR_PID" wl_pointer-cursor)
+  [[ -n $view ]] || return 1
+  read -r cx cy cw ch <<<"$view"
+  SHAPE="$((WX + PX - cx)) $((WY + PY - cy)) $cw $ch"
+  ((WX + PX >= cx && WX + PX < cx + cw && WY + PY >= cy && WY + PY < cy + ch))
+}
+# shape_is NAME: the pointer shows the cursor CURSOR[NAME].
+shape_is() {
+  cursor_shape || return 1
+  SEEN="the cursor «$SHAPE» ($(shape_name "$SHAPE")) at window point $PX,$PY"
+  [[ $SHAPE == "${CURSOR[$1]}" ]]
+}
+shape_name() {
+  local name
+  for name in "${!CURSOR[@]}"; do [[ $1 != "${CURSOR[$name]}" ]] || { echo "$name"; return; }; done
+  echo "unknown"
+}
+# settled_shape_is_not SHAPE: the cursor is another than SHAPE, the same in
+# two readings in a row.
+settled_shape_is_not() {
+  local first
+  cursor_shape && first=$SHAPE && sleep 0.1 && cursor_shape && [[ $SHAPE == "$first" && $SHAPE != "$1" ]]
+}
+learn_cursors() {
+  point_at 180 60   # the logo panel
+  sleep 0.3
+  wait_for 5 "Plinvor's cursor over its skin" cursor_shape
+  CURSOR[arrow]=$SHAPE
+  point_at 200 142  # the CFP field
+  wait_for 3 "the cursor to change over the CFP field from the skin's «${CURSOR[arrow]}»" \
+    settled_shape_is_not "${CURSOR[arrow]}"
+  CURSOR[ibeam]=$SHAPE
+  point_at 300 80   # see-through: outside the window
+  sleep 0.3
+  point_at 340 80   # the close disc
+  wait_for 3 "the cursor to change over the close disc from the skin's «${CURSOR[arrow]}»" \
+    settled_shape_is_not "${CURSOR[arrow]}"
+  CURSOR[hand]=$SHAPE
+  [[ ${CURSOR[hand]} != "${CURSOR[ibeam]}" ]] ||
+    fail "the close disc and the field show the same cursor «${CURSOR[hand]}»"
+  echo "cursors: arrow «${CURSOR[arrow]}», I-beam «${CURSOR[ibeam]}», hand «${CURSOR[hand]}»"
+}
+hint_shows() { [[ -n $(scene_view "$PLINVOR_PID" xdg_popup) ]]; }
+
+# The close disc keeps its pointing hand while its "Quitter" hint shows, and
+# after the hint has gone by time-out with the pointer still on the disc.
+test_hint_keeps_the_cursor() {
+  start_weston
+  start_wayland_plinvor
+  learn_cursors   # the pointer rests on the close disc
+  wait_for 3 "the hint to show" hint_shows
+  sleep 0.2
+  shape_is hand || fail "with the hint shown, $SEEN, not the hand"
+  wait_for 5 "the hint to hide by time-out" eval '! hint_shows'
+  sleep 0.2
+  shape_is hand || fail "after the hint hid, $SEEN, not the hand"
+}
+
+# After a drag by the CALCULATOR panel, the pointer moved on over the skin
+# as a hand moves it, never leaving the window, shows the I-beam over a
+# field; then over the close disc (reached over the see-through gap around
+# it in one move) the hand, and the disc's hint shows.
+test_cursors_after_a_drag() {
+  local dx dy x0 y0
+  start_weston
+  start_wayland_plinvor
+  learn_cursors
+  point_at 300 80
+  sleep 0.3
+  x0=$WX y0=$WY
+  dx=$((x0 > OUT_W / 2 ? -100 : 100)) dy=$((y0 > OUT_H / 2 ? -60 : 60))
+  drag_by 20 180 $dx $dy
+  wait_for 5 "the window to move by $dx,$dy from $x0,$y0" moved_to $((x0 + dx)) $((y0 + dy))
+  PX=20 PY=180  # the pointer went with the window
+  slide_to 20 142
+  slide_to 200 142
+  wait_for 3 "the I-beam over the CFP field after the drag" shape_is ibeam
+  slide_to 200 128
+  slide_to 343 128
+  slide_to 343 104
+  point_at 343 92
+  slide_to 343 80
+  wait_for 3 "the hand over the close disc after the drag" shape_is hand
+  wait_for 3 "the hint to show after the drag" hint_shows
 }
 
 # ROUNDS closes under load: the program shares one CPU with a busy loop, and

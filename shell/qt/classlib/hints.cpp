@@ -108,6 +108,10 @@ void HintController::Show() {
   }
   if (!window_) window_ = std::make_unique<HintWindow>();
   window_->setText(control_->toolTip());
+  // On Wayland a window that shows gives the pointer its own cursor, even
+  // where the pointer is not over it: the hint wears its control's, so that
+  // the pointer keeps the shape it has.
+  window_->setCursor(control_->cursor());
   window_->adjustSize();
   const QPoint pointer = QCursor::pos();
   window_->move(HintPlace(pointer, window_->size(), HintArea(*control_, pointer)));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <xcb/shape.h>
@@ -83,23 +84,65 @@ QPixmap SkinPicture(int scale) {
   return picture;
 }
 
+// The X connection, or null on any other platform.
+xcb_connection_t* X11Connection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 // X11 takes a window's shape in device pixels. Qt's own setMask takes whole
 // logical pixels and scales them, which at a scale above 1 either shows the
 // key colour or cuts art along every curve; the shape is therefore set on
 // the native window directly, pixel for pixel.
 void SetDeviceShape(QWidget& window, const QRegion& device) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return;
   std::vector<xcb_rectangle_t> rects;
   rects.reserve(static_cast<std::size_t>(device.rectCount()));
   for (const QRect& r : device) {
     rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
                      static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height())});
   }
-  xcb_connection_t* connection = x11->connection();
   xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
                        static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<uint32_t>(rects.size()),
                        rects.data());
+  xcb_flush(connection);
+}
+
+// Whether the pointer's first button is down at the X server now, rather
+// than when the event being handled was sent; true where that cannot be
+// asked (no X server: a Wayland compositor checks the press itself).
+bool X11FirstButtonDown(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return true;
+  auto* reply = xcb_query_pointer_reply(
+      connection, xcb_query_pointer(connection, static_cast<xcb_window_t>(window.winId())), nullptr);
+  if (!reply) return true;
+  const bool down = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+  free(reply);
+  return down;
+}
+
+// Asks the window manager to cancel the move of the window that it was asked
+// to start (_NET_WM_MOVERESIZE_CANCEL); nothing when no move goes on.
+void X11CancelMove(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return;
+  static constexpr char kMoveResize[] = "_NET_WM_MOVERESIZE";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, sizeof kMoveResize - 1, kMoveResize), nullptr);
+  if (!atom) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = atom->atom;
+  message.data.data32[2] = 11;  // _NET_WM_MOVERESIZE_CANCEL
+  free(atom);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
 }
 
@@ -273,8 +316,27 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::mousePressEvent(QMouseEvent* e) {
   e->accept();
   if (e->button() != Qt::LeftButton) return;
+  wmMoving_ = false;
+  // A button already released by now was a click, not a drag: a window
+  // manager would wait for a release that has come and gone, carrying the
+  // window and holding the keyboard until the next click.
+  if (!X11FirstButtonDown(*this)) return;
   QWindow* handle = windowHandle();
-  if (handle && handle->startSystemMove()) return;
+  if (handle && handle->startSystemMove()) {
+    wmMoving_ = true;
+    // A Wayland compositor keeps the release that ends its move to itself.
+    // Without one, the widgets would take the button for held: every move
+    // would go to the skin, and no control under the pointer would be
+    // entered, change the cursor's shape or show its hint, until the next
+    // click. For the widgets, the press ends where the compositor's move
+    // begins.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+      QCoreApplication::postEvent(
+          handle, new QMouseEvent(QEvent::MouseButtonRelease, e->position(), e->scenePosition(),
+                                  e->globalPosition(), Qt::LeftButton, Qt::NoButton, e->modifiers()));
+    }
+    return;
+  }
   // No window manager to do it: follow the pointer ourselves until the
   // release (the press grabs the pointer for us meanwhile).
   moving_ = true;
@@ -287,6 +349,14 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) moving_ = false;
   e->accept();
+  if (e->button() != Qt::LeftButton) return;
+  moving_ = false;
+  // The window manager takes the pointer for its move and ends the move on
+  // the release. A release that reaches the window after the move was
+  // asked for came either after the move ended (the cancel then does
+  // nothing), or before the window manager took the pointer, which would
+  // then wait for it in vain.
+  if (wmMoving_) X11CancelMove(*this);
+  wmMoving_ = false;
 }

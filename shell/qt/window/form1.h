@@ -82,7 +82,8 @@ class TForm1 : public TForm, public Ui::TForm1 {
   // Only presses on the skin reach the window: the fields and the hotspot
   // keep theirs. A left press or double-click moves the window with the
   // pointer from the press on, with no threshold, until the release: the
-  // window manager's move where there is one, else our own.
+  // window manager's move where there is one, else our own. A press whose
+  // button is already up when it is handled was a click, and moves nothing.
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -99,6 +100,7 @@ class TForm1 : public TForm, public Ui::TForm1 {
   QRegion deviceShape_;
   int skinScale_ = 1;  // the form description's picture is the 1x one
   bool moving_ = false;
+  bool wmMoving_ = false;  // the window manager was asked to move the window
   QPoint grip_;  // the pointer's offset from the window's top-left corner
 
   // The fields as the editing cycle sees them, bound to the component
