@@ -13,10 +13,10 @@
 #                              __FILE__ name instead of the source tree
 #
 # What it sets for every target: build paths mapped to PLINVOR_SOURCE_PREFIX,
-# and on Windows no link time in the PE header. CPack and rcc read
+# and on Windows no link time in the PE header. CPack, rcc, and Debian's
+# mingw-w64 objcopy and strip (which rewrite the PE header's time) read
 # SOURCE_DATE_EPOCH from the environment: the Debian package's configuration
-# sets it for CPack, and every custom command of the build (Qt's resource
-# compiler among them) runs with it.
+# sets it for CPack, and every custom command and build event runs with it.
 
 function(plinvor_reproducible_build)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -80,8 +80,9 @@ function(plinvor_reproducible_build)
     add_link_options(LINKER:--no-insert-timestamp)
   endif()
 
-  # Every custom command (the Qt resource compiler, which otherwise writes
-  # each file's modification time into the program, among them) runs with
-  # SOURCE_DATE_EPOCH.
+  # Every custom command and build event runs with SOURCE_DATE_EPOCH: the Qt
+  # resource compiler, which otherwise writes each file's modification time
+  # into the program, and the Windows program's objcopy and strip, which
+  # otherwise write the time they run into its PE header.
   set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}")
 endfunction()
