@@ -69,11 +69,6 @@ function(plinvor_reproducible_build)
     add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=${prefix}/build)
   endif()
 
-  # Folders that the install makes (the packages' among them) get the usual
-  # permissions rather than whatever the umask of the build leaves.
-  set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE PARENT_SCOPE)
-
   if(WIN32)
     # GNU ld writes the link's time into the PE header unless told not to;
     # without it the field is 0, which Windows does not read.

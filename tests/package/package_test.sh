@@ -9,7 +9,8 @@
 #             and none of its hardening- notes that is not overridden;
 #   hardening the packaged executable carries the protections that the
 #             build gives it (cmake/hardening.cmake), as readelf shows them;
-#   contents  the control fields and the files that the package installs;
+#   contents  the control fields and the files that the package installs,
+#             and the md5sums of it and of its -dbgsym package;
 #   licence   the copyright file, machine-readable, gives the program's
 #             licence with the text of LICENSE, and the metadata names the
 #             same licence;
@@ -142,6 +143,24 @@ PAGES
   [[ -f $ddeb ]] || fail "no debugging package $ddeb"
   dpkg-deb -c "$ddeb" | grep -q "/usr/lib/debug/.build-id/${debug_id:0:2}/${debug_id:2}.debug" ||
     fail "$ddeb holds no debugging information for build id $debug_id"
+  check_md5sums "$DEB" "$root"
+  local debug_root
+  debug_root=$(mktemp -d)
+  dpkg-deb -x "$ddeb" "$debug_root"
+  check_md5sums "$ddeb" "$debug_root" || { rm -rf "$debug_root"; exit 1; }
+  rm -rf "$debug_root"
+}
+
+# check_md5sums PACKAGE ROOT: PACKAGE's md5sums, which dpkg --verify reads,
+# gives each of its regular files (unpacked in ROOT) by its path relative to
+# the root, with its sum.
+check_md5sums() {
+  local sums files
+  sums=$(dpkg-deb -I "$1" md5sums)
+  files=$(cd "$2" && find . -type f | sed 's:^\./::' | sort)
+  [[ $(sed 's/^[0-9a-f]*  //' <<<"$sums" | sort) == "$files" ]] ||
+    fail "the md5sums of $1 does not list its files: «$sums», not «$files»"
+  (cd "$2" && md5sum --quiet -c) <<<"$sums" || fail "the md5sums of $1 gives other sums than its files'"
 }
 
 test_licence() {
