@@ -4,6 +4,8 @@
 # (tests/win32/package). Included; sets:
 #   PLINVOR_MSI, PLINVOR_ZIP      the packages' paths, in the build folder
 #   PLINVOR_MSI_ARCH              wixl's name of the platform: x86 or x64
+#   PLINVOR_MSI_PRODUCT_NAME      the name in the installed apps and of the
+#                                 Start menu shortcut
 #   PLINVOR_MSI_PROGRAM_FILES     the installer's folder for programs
 #   PLINVOR_MSI_UPGRADE_CODE, PLINVOR_MSI_COMPONENT_GUID, PLINVOR_MSI_PRODUCT_CODE
 set(arch ${CMAKE_SYSTEM_PROCESSOR})
@@ -13,13 +15,18 @@ set(PLINVOR_ZIP ${CMAKE_BINARY_DIR}/${package_name}.zip)
 
 # Each architecture is a product of its own, with an upgrade code and a
 # component of its own, so that a 32-bit and a 64-bit Plinvor never take
-# each other for an older version. These codes never change.
+# each other for an older version. These codes never change. Both may be
+# installed side by side: each has a name of its own, so that the installed
+# apps tell them apart and each has a shortcut of its own, which removing
+# the other leaves in place.
 if(arch STREQUAL x86_64)
+  set(PLINVOR_MSI_PRODUCT_NAME "Plinvor")
   set(PLINVOR_MSI_ARCH x64)
   set(PLINVOR_MSI_PROGRAM_FILES ProgramFiles64Folder)
   set(PLINVOR_MSI_UPGRADE_CODE 4768CB4A-1E2E-4ABE-930B-C3FC1818B54C)
   set(PLINVOR_MSI_COMPONENT_GUID 588E0A75-EDC0-43C9-B13D-678F9FADD11C)
 elseif(arch STREQUAL i686)
+  set(PLINVOR_MSI_PRODUCT_NAME "Plinvor (32 bits)")
   set(PLINVOR_MSI_ARCH x86)
   set(PLINVOR_MSI_PROGRAM_FILES ProgramFilesFolder)
   set(PLINVOR_MSI_UPGRADE_CODE 674FA16A-ABAD-442B-9419-59594DAA4068)

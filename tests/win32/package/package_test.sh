@@ -14,7 +14,13 @@
 #             the installed apps; the installed program shows its window and
 #             ends with code 0 on WM_CLOSE (CLOSE_WINDOW asks it), as does the
 #             one that the shortcut starts; then uninstalled, and every one
-#             of these is gone.
+#             of these is gone;
+#   side_by_side  installed beside OTHER_MSI, the other platform's installer:
+#             two entries in the installed apps and two shortcuts, each of
+#             its own name; removing the other leaves this one's program,
+#             shortcut and entry in place.
+# PRODUCT_NAME (environment) is the name the installer must give the product
+# and its shortcut.
 # Under Wine: WINE (default: wine, else /usr/lib/wine/wine64) in the
 # WINEPREFIX of the environment, on DISPLAY when it is set, else on a
 # private X server with openbox, of its own.
@@ -25,6 +31,7 @@ source "$(dirname "$0")/../../lib/cases.sh"
 case:zip()     { test_zip; }
 case:msi()     { test_msi; }
 case:install() { test_install; }
+case:side_by_side() { test_side_by_side; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -45,7 +52,10 @@ test_zip() {
 
 # msi_table TABLE: the installer's table TABLE, tab-separated, one row a line
 # (the first three lines are the column names, types and key).
-msi_table() { msiinfo export "$MSI" "$1" | tr -d '\r' | tail -n +4; }
+msi_table() { msi_table_of "$MSI" "$1"; }
+msi_table_of() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+# msi_property MSI NAME: the value of the property NAME in the installer MSI.
+msi_property() { msi_table_of "$1" Property | awk -F'\t' -v n="$2" '$1 == n { print $2 }'; }
 
 test_msi() {
   local properties template program_files shortcuts
@@ -54,7 +64,7 @@ test_msi() {
   # The product code as the build derives it (upper or lower case alike).
   grep -qix "ProductCode	{$PRODUCT_CODE}" <<<"$properties" ||
     fail "the product code is not {$PRODUCT_CODE}: $(grep ProductCode <<<"$properties")"
-  for want in "ProductName	Plinvor" "Manufacturer	Plinvor" \
+  for want in "ProductName	$PRODUCT_NAME" "Manufacturer	Plinvor" \
     "ALLUSERS	1" "ARPPRODUCTICON	plinvor.ico"; do
     grep -qxF "$want" <<<"$properties" || fail "no property «${want/	/ = }» in: $properties"
   done
@@ -68,15 +78,20 @@ test_msi() {
     fail "the program's folder is not $program_files\\Plinvor: $(msi_table Directory)"
   shortcuts=$(msi_table Shortcut)
   [[ $(wc -l <<<"$shortcuts") -eq 1 ]] || fail "not one shortcut: $shortcuts"
-  grep -qP "^StartMenuShortcut\tProgramMenuFolder\tPlinvor\tProgram\t\[#PlinvorExe\]\t" <<<"$shortcuts" ||
-    fail "the shortcut is not Plinvor in the Start menu's Programs, to the installed Plinvor.exe: $shortcuts"
+  awk -F'\t' -v n="$PRODUCT_NAME" '$1 == "StartMenuShortcut" && $2 == "ProgramMenuFolder" &&
+    ($3 == n || substr($3, length($3) - length(n)) == "|" n) && $4 == "Program" && $5 == "[#PlinvorExe]" { found = 1 } END { exit !found }' \
+    <<<"$shortcuts" ||
+    fail "the shortcut is not $PRODUCT_NAME in the Start menu's Programs, to the installed Plinvor.exe: $shortcuts"
   msi_table Icon | grep -q '^plinvor\.ico' || fail "no icon in the installer"
 }
 
 # The state of an installation, as the tests look at it.
+# uninstall_key [ARCH CODE]: the entry of the product CODE built for ARCH
+# (this installer's when not given) in the installed apps.
 uninstall_key() {
-  local key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{$PRODUCT_CODE}"
-  [[ $ARCH == i686 ]] && key="HKLM\\Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{$PRODUCT_CODE}"
+  local arch=${1:-$ARCH} code=${2:-$PRODUCT_CODE}
+  local key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{$code}"
+  [[ $arch == i686 ]] && key="HKLM\\Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{$code}"
   echo "$key"
 }
 program_dir() {
@@ -88,14 +103,17 @@ program_dir() {
 # The Start menu's Programs folder of all users, where Windows puts a
 # per-machine package's shortcut; Wine 8 puts it in the installing user's
 # (whose Start menu shows both). The one that holds it, or the first.
+# shortcut [NAME]: the shortcut of that name (this installer's when not given).
 shortcut() {
-  local all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Plinvor.lnk"
-  local user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Plinvor.lnk"
+  local name=${1:-$PRODUCT_NAME}
+  local all="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+  local user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$name.lnk"
   if [[ -e $user && ! -e $all ]]; then echo "$user"; else echo "$all"; fi
 }
 # In the registry's 64-bit view, whichever loader runs reg (the 32-bit one
 # would see the 32-bit view, where the 64-bit package's entry is not).
-registered_name() { "$WINE" reg query "$(uninstall_key)" /v DisplayName /reg:64 2>/dev/null | tr -d '\r' | sed -n 's/^ *DisplayName *REG_SZ *//p'; }
+# registered_name [ARCH CODE]
+registered_name() { "$WINE" reg query "$(uninstall_key "$@")" /v DisplayName /reg:64 2>/dev/null | tr -d '\r' | sed -n 's/^ *DisplayName *REG_SZ *//p'; }
 # Where a Plinvor entry is, for the failure messages.
 all_entries() {
   local key
@@ -105,10 +123,11 @@ all_entries() {
   done
 }
 
-msiexec() { # /i or /x
-  local status=0
-  "$WINE" msiexec "$1" "$MSI_W" /qn /l*v "$(winepath_w "$ARTIFACTS/msiexec$1.log")" || status=$?
-  ((status == 0)) || fail "msiexec $1 exited with $status (log: $ARTIFACTS/msiexec${1}.log)"
+msiexec() { # /i or /x [MSI], this installer when not given
+  local status=0 msi=${2:-$MSI} log
+  log="$ARTIFACTS/msiexec$1-$(basename "$msi").log"
+  "$WINE" msiexec "$1" "$(winepath_w "$msi")" /qn /l*v "$(winepath_w "$log")" || status=$?
+  ((status == 0)) || fail "msiexec $1 $(basename "$msi") exited with $status (log: $log)"
 }
 winepath_w() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
@@ -168,7 +187,7 @@ test_install() {
   cmp -s "$exe" "$EXE" || fail "the installed Plinvor.exe differs from the one built"
   [[ -f "$(program_dir)/LICENSE.txt" ]] || fail "no LICENSE.txt beside the installed program"
   [[ -f $lnk ]] || fail "no shortcut $lnk after installing"
-  [[ $(registered_name) == Plinvor ]] || fail "no entry «Plinvor» under $(uninstall_key); entries: $(all_entries)"
+  [[ $(registered_name) == "$PRODUCT_NAME" ]] || fail "no entry «$PRODUCT_NAME» under $(uninstall_key); entries: $(all_entries)"
 
   run_until_closed "the installed Plinvor.exe" "$WINE" "$(winepath_w "$exe")"
   FIELD_READER='' run_until_closed "the Start menu shortcut" "$WINE" start /wait /unix "$lnk"
@@ -178,6 +197,35 @@ test_install() {
   [[ ! -e "$(program_dir)" ]] || fail "$(program_dir) is left after uninstalling: $(ls -A "$(program_dir)")"
   [[ ! -e $lnk ]] || fail "the shortcut $lnk is left after uninstalling"
   [[ -z $(registered_name) ]] || fail "the entry under $(uninstall_key) is left after uninstalling"
+}
+
+test_side_by_side() {
+  [[ -f $MSI ]] || fail "no installer $MSI"
+  [[ -f $OTHER_MSI ]] || fail "no installer $OTHER_MSI for the other platform (scripts/build-windows builds both)"
+  local other_arch other_name other_code
+  case $ARCH in x86_64) other_arch=i686 ;; i686) other_arch=x86_64 ;; esac
+  other_name=$(msi_property "$OTHER_MSI" ProductName)
+  other_code=$(msi_property "$OTHER_MSI" ProductCode | tr -d '{}')
+  [[ $other_name != "$PRODUCT_NAME" ]] ||
+    fail "both installers name the product «$PRODUCT_NAME»: the installed apps would not tell them apart"
+  for msi in "$MSI" "$OTHER_MSI"; do "$WINE" msiexec /x "$(winepath_w "$msi")" /qn >/dev/null 2>&1 || true; done
+
+  msiexec /i
+  msiexec /i "$OTHER_MSI"
+  [[ $(registered_name) == "$PRODUCT_NAME" ]] || fail "no entry «$PRODUCT_NAME» with both installed; entries: $(all_entries)"
+  [[ $(registered_name "$other_arch" "$other_code") == "$other_name" ]] ||
+    fail "no entry «$other_name» with both installed; entries: $(all_entries)"
+  [[ -f $(shortcut) && -f $(shortcut "$other_name") ]] ||
+    fail "not two shortcuts, «$PRODUCT_NAME» and «$other_name», with both installed"
+
+  msiexec /x "$OTHER_MSI"
+  [[ -f "$(program_dir)/Plinvor.exe" ]] || fail "removing «$other_name» removed $(program_dir)/Plinvor.exe"
+  [[ -f $(shortcut) ]] || fail "removing «$other_name» removed the shortcut «$PRODUCT_NAME»"
+  [[ ! -e $(shortcut "$other_name") ]] || fail "the shortcut «$other_name» is left after removing it"
+  [[ $(registered_name) == "$PRODUCT_NAME" ]] || fail "removing «$other_name» removed the entry «$PRODUCT_NAME»"
+  FIELD_READER='' run_until_closed "the shortcut «$PRODUCT_NAME» left" "$WINE" start /wait /unix "$(shortcut)"
+  msiexec /x
+  [[ ! -e $(shortcut) ]] || fail "the shortcut «$PRODUCT_NAME» is left after removing both"
 }
 
 # A display for the window: the caller's, or the Windows tests' Wine session
@@ -198,6 +246,6 @@ SRC=$(cd "$(dirname "$0")/../../.." && pwd)
 WINE=${WINE:-$(command -v wine || echo /usr/lib/wine/wine64)}
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 mkdir -p "$ARTIFACTS"
-[[ $CASE != install ]] || ensure_display
+[[ $CASE != install && $CASE != side_by_side ]] || ensure_display
 run_case "$CASE"
 echo "PASS: $CASE"
