@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
   plinvor::SeparateurMilliers = ",";
   plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   application.CreateForm(Form1);
-  ShowWindow(application.Handle(), SW_SHOWNA);
   ShowWindow(Form1->Handle(), SW_SHOWNORMAL);
   SetForegroundWindow(Form1->Handle());
   Pump();

@@ -50,18 +50,11 @@ TApplication::TApplication(HINSTANCE instance, int showCommand)
   if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     ThrowLastError("RegisterClassEx");
 
-  // Zero width and height: the window is never seen, only its taskbar
-  // button. Centred on the primary screen, as a window of no size may be.
-  const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  if (!CreateWindowExW(0, kClassName, title_.c_str(),
-                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, x, y, 0, 0,
-                       nullptr, nullptr, instance_, this)) {
+  // Zero width and height, never shown: it only listens. A top-level
+  // window, since broadcasts reach only those.
+  if (!CreateWindowExW(0, kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_,
+                       this)) {
     ThrowLastError("CreateWindowEx (application window)");
-  }
-  if (HMENU menu = GetSystemMenu(hwnd_, FALSE)) {
-    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
   }
   application_ = this;
 }
@@ -81,10 +74,10 @@ void TApplication::DestroyForms() {
 int TApplication::Run() {
   if (mainForm_) {
     const HWND form = mainForm_->FormHandle();
-    if (showCommand_ == SW_SHOWMINNOACTIVE) {
-      ShowWindow(hwnd_, SW_SHOWMINNOACTIVE);
+    if (showCommand_ == SW_SHOWMINNOACTIVE || showCommand_ == SW_SHOWMINIMIZED ||
+        showCommand_ == SW_MINIMIZE) {
+      ShowWindow(form, SW_SHOWMINNOACTIVE);
     } else {
-      ShowWindow(hwnd_, SW_SHOWNA);
       // A form of fixed size and skin never maximises: a start asked to
       // maximise shows it as usual.
       ShowWindow(form, SW_SHOWNORMAL);
@@ -115,22 +108,8 @@ void TApplication::Terminate() {
   PostQuitMessage(0);
 }
 
-void TApplication::Minimize() {
-  for (const auto& form : forms_) ShowWindow(form->FormHandle(), SW_HIDE);
-  ShowWindow(hwnd_, SW_MINIMIZE);
-}
-
-void TApplication::Restore() {
-  ShowWindow(hwnd_, SW_RESTORE);
-  if (!mainForm_) return;
-  ShowWindow(mainForm_->FormHandle(), SW_SHOW);
-  SetForegroundWindow(mainForm_->FormHandle());
-  mainForm_->RestoreFocus();
-}
-
 void TApplication::FormClosed(TForm& form) {
   if (&form != mainForm_) return;
-  ShowWindow(hwnd_, SW_HIDE);
   Terminate();
 }
 
@@ -151,26 +130,9 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   }
   switch (message) {
     case WM_SETTINGCHANGE: ReadFormatSettings(); break;
-    case WM_CLOSE:  // Close from the taskbar button's menu
+    case WM_CLOSE:  // another program asks the application to close
       if (mainForm_) mainForm_->Close();
       return 0;
-    case WM_SYSCOMMAND:
-      switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE: Minimize(); return 0;
-        case SC_RESTORE: Restore(); return 0;
-        case SC_CLOSE:
-          if (mainForm_) mainForm_->Close();
-          return 0;
-      }
-      break;
-    case WM_ACTIVATE:
-      // A click on the taskbar button activates this window: the form takes
-      // the activation, and its field the focus.
-      if (LOWORD(wParam) != WA_INACTIVE && mainForm_ && IsWindowVisible(mainForm_->FormHandle())) {
-        SetActiveWindow(mainForm_->FormHandle());
-        return 0;
-      }
-      break;
     case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
       if (wParam) {

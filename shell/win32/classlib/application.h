@@ -3,10 +3,12 @@
 //
 // Made once, after the crash reporter and before any form. It gives the
 // application its title (ApplicationTitle of the executable's path) and its
-// icon (the resource MAINICON), and makes the application window: a hidden
-// top-level window of zero size, class "TApplication", that owns every form
-// and carries the program's taskbar button, whose system menu offers
-// Restore, Minimize and Close. It runs the message loop, handles the
+// icon (the resource MAINICON), and makes the application window: a
+// top-level window of zero size, class "TApplication", never shown, that
+// hears what Windows broadcasts to the application (a settings change, the
+// taskbar made again, the end of the session). The main form carries the
+// taskbar button itself, so that it is the window that minimises and that
+// window switchers list and restore. It runs the message loop, handles the
 // exceptions that escape a handler (exceptions.h), and reads the regional
 // separators again when Windows broadcasts a settings change or the taskbar
 // is made again.
@@ -64,9 +66,6 @@ class TApplication : public BaseWindow<TApplication> {
   int Run();
   // Ends the message loop, with exit code 0.
   void Terminate();
-  // Hides the forms behind the taskbar button, and brings them back.
-  void Minimize();
-  void Restore();
 
   // A form was closed: the main form's close terminates the application.
   void FormClosed(TForm& form);

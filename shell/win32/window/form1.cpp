@@ -78,11 +78,20 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
   // takes the scale of the monitor it landed on, before it shows.
-  if (!CreateWindowExW(WS_EX_CONTROLPARENT | (layered ? WS_EX_LAYERED : 0), form1::kClassName,
-                       form1::kCaption, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, form1::kLeft,
-                       form1::kTop, form1::kClientWidth, form1::kClientHeight, application.Handle(), nullptr,
+  // The window the user sees is the one that carries the taskbar button,
+  // minimises and is restored: a window switcher lists it, minimised or
+  // not. Its system menu (the taskbar button's) offers what a window of
+  // fixed size and place can do: Restore, Minimize, Close.
+  if (!CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_APPWINDOW | (layered ? WS_EX_LAYERED : 0),
+                       form1::kClassName, form1::kCaption,
+                       WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                       form1::kLeft, form1::kTop, form1::kClientWidth, form1::kClientHeight, nullptr, nullptr,
                        application.Instance(), this)) {
     ThrowLastError("CreateWindowEx (TForm1)");
+  }
+  if (HMENU menu = GetSystemMenu(hwnd_, FALSE)) {
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
   }
   ApplyLayeredAttributes();
 

@@ -35,6 +35,7 @@ case:click_through()       { test_click_through; }
 case:tooltip()             { test_tooltip; }
 case:close_disc()          { test_close_disc; }
 case:alt_f4()              { test_alt_f4; }
+case:minimise_restore()    { test_minimise_restore; }
 case:no_display()          { test_no_display; }
 case:huge_paste()          { test_huge_paste; }
 case:paste_convention.en_US() {
@@ -321,6 +322,31 @@ test_paste_convention() {
       expect_fields "Ctrl+V of «${text:1}» under $locale, then End and 0" "$cfp70" "$ff70" 70
     fi
   done
+}
+
+# The form is the window the user minimises and restores through the window
+# manager: minimised, it stays listed (iconic, not withdrawn), and
+# activating it brings it back with the focus where it was and its amounts.
+test_minimise_restore() {
+  start_plinvor
+  xdotool key --delay 80 1 2
+  expect_fields "12 typed" 12 0.66 0.10
+  xdotool windowminimize "$WIN"
+  wait_for 5 "the form to be minimised (iconic)" wm_state_is "$WIN" Iconic
+  xdotool windowactivate "$WIN"
+  wait_for 5 "the form to be restored" wm_state_is "$WIN" Normal
+  wait_for 5 "the focus to be back in edcfp" focus_in edcfp
+  xdotool key 3
+  expect_fields "3 typed after the restore" 123 6.76 1.03
+}
+
+# wm_state_is WINDOW STATE: the window's ICCCM state (Normal, Iconic; none
+# for a withdrawn window).
+wm_state_is() {
+  local state
+  state=$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')
+  SEEN="state «${state:-withdrawn}»"
+  [[ $state == "$2" ]]
 }
 
 clipboard_is() {

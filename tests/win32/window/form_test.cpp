@@ -92,15 +92,21 @@ TEST_F(WindowTest, FollowsAMoveToAMonitorOfAnotherScale) {
   EXPECT_EQ(Fields(), (Texts{L"1000", L"54.97", L"8.38"}));
 }
 
-TEST_F(WindowTest, IsABorderlessLayeredPopupOwnedByTheApplicationWindow) {
+// The form carries the taskbar button itself (no owner, WS_EX_APPWINDOW),
+// with a system menu that can minimise it and nothing that would frame,
+// size or maximise it; the application window is never shown.
+TEST_F(WindowTest, IsABorderlessLayeredPopupWithATaskbarButtonOfItsOwn) {
   EXPECT_EQ(ClassOf(form->Handle()), L"TForm1");
   EXPECT_EQ(TextOf(form->Handle()), L"Plinvor Euro");
-  EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), application->Handle());
+  EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), nullptr);
   EXPECT_EQ(ClassOf(application->Handle()), L"TApplication");
+  EXPECT_FALSE(IsWindowVisible(application->Handle()));
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(form->Handle(), GWL_STYLE));
   EXPECT_TRUE(style & WS_POPUP);
-  EXPECT_FALSE(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX), DWORD{WS_SYSMENU | WS_MINIMIZEBOX});
+  EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(form->Handle(), GWL_EXSTYLE));
+  EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
   EXPECT_TRUE(exStyle & WS_EX_LAYERED);
   EXPECT_TRUE(exStyle & WS_EX_CONTROLPARENT);
   EXPECT_FALSE(exStyle & WS_EX_TOPMOST);
@@ -152,8 +158,7 @@ TEST_F(WindowTest, EveryOtherWayToCloseClosesAsTheHotspotDoes) {
     WPARAM wParam;
   } cases[] = {
       {"WM_CLOSE from another program", false, WM_CLOSE, 0},
-      {"Alt+F4 (SC_CLOSE)", false, WM_SYSCOMMAND, SC_CLOSE},
-      {"the taskbar button's Close (SC_CLOSE)", true, WM_SYSCOMMAND, SC_CLOSE},
+      {"Alt+F4 or the taskbar button's Close (SC_CLOSE)", false, WM_SYSCOMMAND, SC_CLOSE},
       {"WM_CLOSE to the application window", true, WM_CLOSE, 0},
   };
   for (const auto& c : cases) {

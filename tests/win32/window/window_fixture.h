@@ -100,7 +100,6 @@ class WindowTest : public testing::Test {
     application->CreateForm(Form1);
     form = Form1;
     // What Run does first.
-    ShowWindow(application->Handle(), SW_SHOWNA);
     ShowWindow(form->Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form->Handle());
     quitPosted = false;
