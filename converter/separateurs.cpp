@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/separateurs.h"
 
-#include <ostream>
 #include <stdexcept>
 
 namespace plinvor {
@@ -12,7 +11,5 @@ constinit Separateurs SeparateursCourants{".", ","};
 void Separateur::Refuser(std::string_view utf8) {
   throw std::invalid_argument("'" + std::string(utf8) + "' is not one character or none");
 }
-
-std::ostream& operator<<(std::ostream& os, const Separateur& s) { return os << std::string_view(s); }
 
 }  // namespace plinvor

@@ -10,6 +10,7 @@
 
 #include "converter/separateurs.h"
 #include "converter/suppr_milliers.h"
+#include "shell/win32/classlib/deflated_bitmap.h"
 #include "shell/win32/classlib/dpi.h"
 #include "shell/win32/classlib/layered.h"
 #include "shell/win32/classlib/texte.h"
@@ -203,8 +204,7 @@ void TForm1::Layout(UINT dpi) {
 
   const int scale = SkinScale(dpi_);
   if (scale != skinScale_) {
-    const auto picture = static_cast<HBITMAP>(
-        LoadImageW(application_.Instance(), SkinResource(scale), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const HBITMAP picture = plinvor::LoadDeflatedBitmap(application_.Instance(), SkinResource(scale));
     if (!picture) ThrowLastError("skin picture");
     if (skin_) DeleteObject(skin_);
     skin_ = picture;
