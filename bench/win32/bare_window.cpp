@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The baseline that startup_bench measures Plinvor against: the least a
-// skinned Win32 window can be. A WS_POPUP window of Plinvor's size and place
-// (361 x 328 at 465, 178), layered with red as its see-through colour key,
-// that paints one fill and a see-through corner, and ends on WM_CLOSE.
+// The baselines that startup_bench measures Plinvor against.
+// bare_window: the least a skinned Win32 window can be. A WS_POPUP window of
+// Plinvor's size and place (361 x 328 at 465, 178), layered with red as its
+// see-through colour key, that paints one fill and a see-through corner, and
+// ends on WM_CLOSE.
+// three_fields_window (built with PLINVOR_THREE_FIELDS): the least that
+// Plinvor's window can be, the floor of its start-up. The same window with
+// Plinvor's three Edit controls at their places, in their font, the first
+// with the focus, and Plinvor's manifest.
 #include <windows.h>
+
+#ifdef PLINVOR_THREE_FIELDS
+#include <string_view>
+
+#include "shell/win32/window/form1_description.h"
+#endif
 
 namespace {
 
@@ -46,7 +57,25 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                 kX, kY, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   SetLayeredWindowAttributes(window, kKey, 0, LWA_COLORKEY);
+#ifdef PLINVOR_THREE_FIELDS
+  HWND first = nullptr;
+  for (const auto& c : plinvor::form1::kComponents) {
+    if (c.klass != std::wstring_view(L"TEdit")) continue;
+    static const HFONT font = CreateFontW(c.fontHeight, 0, 0, 0, c.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                          FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, c.fontFamily);
+    HWND field =
+        CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                        c.rect.x, c.rect.y, c.rect.width, c.rect.height, window, nullptr, instance, nullptr);
+    if (field == nullptr) return 1;
+    SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (first == nullptr) first = field;
+  }
+#endif
   ShowWindow(window, showCommand);
+#ifdef PLINVOR_THREE_FIELDS
+  SetFocus(first);
+#endif
   UpdateWindow(window);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// startup_bench [--runs N] [--probe X,Y] PLINVOR_EXE BARE_EXE
+// startup_bench [--runs N] [--probe X,Y] PLINVOR_EXE FLOOR_EXE BARE_EXE
 //
-// Start-up to first paint of Plinvor against a bare layered Win32 window
-// (bare_window), measured the same way in one run. Each program is started
-// with CreateProcess, RUNS times (default 20) after one unmeasured warm-up,
-// the two taking turns; from just before CreateProcess, two times are taken:
+// Start-up to first paint of Plinvor against its floor (three_fields_window:
+// a bare layered Win32 window with Plinvor's three Edit controls) and a bare
+// layered Win32 window (bare_window), measured the same way in one run. Each
+// program is started with CreateProcess, RUNS times (default 20) after one
+// unmeasured warm-up, the three taking turns; from just before
+// CreateProcess, two times are taken:
 //   idle    WaitForInputIdle returns: the program's GUI thread waits for
 //           input with an empty queue, which it reaches once its first
 //           WM_PAINT has been handled (GetMessage hands out WM_PAINT only
@@ -19,7 +21,8 @@
 // the fill at once and is idle 200 ms later).
 // Then the program is asked to close (WM_CLOSE to its window) and must end.
 // Prints the median, the fastest and the slowest run of each, in ms, and the
-// ratio of the medians; exit code 1 when a run fails.
+// ratios of Plinvor's medians to the floor's and the bare window's; exit
+// code 1 when a run fails.
 #include <windows.h>
 
 #include <algorithm>
@@ -153,7 +156,7 @@ Figures Summarise(const std::vector<double>& values) {
 }
 
 int Usage() {
-  std::fwprintf(stderr, L"usage: startup_bench [--runs N] [--probe X,Y] PLINVOR_EXE BARE_EXE\n");
+  std::fwprintf(stderr, L"usage: startup_bench [--runs N] [--probe X,Y] PLINVOR_EXE FLOOR_EXE BARE_EXE\n");
   return 2;
 }
 
@@ -174,14 +177,15 @@ int wmain(int argc, wchar_t** argv) {
       programs.push_back(arg);
     }
   }
-  if (programs.size() != 2) return Usage();
+  constexpr int kPrograms = 3;
+  if (programs.size() != kPrograms) return Usage();
 
-  const wchar_t* names[2] = {L"Plinvor", L"bare layered window"};
-  std::vector<double> idle[2], screen[2];
+  const wchar_t* names[kPrograms] = {L"Plinvor", L"three-field floor", L"bare layered window"};
+  std::vector<double> idle[kPrograms], screen[kPrograms];
   bool failed = false;
-  for (int p = 0; p < 2; ++p) failed |= !MeasureOnce(programs[p], probe).ok;  // warm-up
+  for (int p = 0; p < kPrograms; ++p) failed |= !MeasureOnce(programs[p], probe).ok;  // warm-up
   for (int i = 0; i < runs; ++i) {
-    for (int p = 1; p >= 0; --p) {
+    for (int p = kPrograms - 1; p >= 0; --p) {
       Run run = MeasureOnce(programs[p], probe);
       if (!run.ok) {
         failed = true;
@@ -191,7 +195,7 @@ int wmain(int argc, wchar_t** argv) {
       screen[p].push_back(run.screenMs);
     }
   }
-  if (idle[0].empty() || idle[1].empty()) {
+  if (idle[0].empty() || idle[1].empty() || idle[2].empty()) {
     std::fwprintf(stderr, L"no complete run: no figures\n");
     return 1;
   }
@@ -199,16 +203,18 @@ int wmain(int argc, wchar_t** argv) {
   std::wprintf(L"Start-up to first paint, ms (median, fastest - slowest of %d runs each; probe at %ld,%ld)\n",
                runs, probe.x, probe.y);
   std::wprintf(L"%-22ls %26ls %26ls\n", L"", L"input idle", L"on screen");
-  Figures figures[2][2];
-  for (int p = 1; p >= 0; --p) {
+  Figures figures[kPrograms][2];
+  for (int p = kPrograms - 1; p >= 0; --p) {
     figures[p][0] = Summarise(idle[p]);
     figures[p][1] = Summarise(screen[p]);
     std::wprintf(L"%-22ls %8.1f (%6.1f - %6.1f) %8.1f (%6.1f - %6.1f)\n", names[p], figures[p][0].median,
                  figures[p][0].fastest, figures[p][0].slowest, figures[p][1].median, figures[p][1].fastest,
                  figures[p][1].slowest);
   }
-  std::wprintf(L"%-22ls %8.2f %26.2f\n", L"Plinvor / bare", figures[0][0].median / figures[1][0].median,
-               figures[0][1].median / figures[1][1].median);
+  for (int p = 1; p < kPrograms; ++p) {
+    std::wprintf(L"%-22ls %8.2f %26.2f\n", p == 1 ? L"Plinvor / floor" : L"Plinvor / bare",
+                 figures[0][0].median / figures[p][0].median, figures[0][1].median / figures[p][1].median);
+  }
   if (failed) std::fwprintf(stderr, L"some runs failed (see above): they are left out\n");
   return failed ? 1 : 0;
 }
