@@ -8,8 +8,9 @@
 namespace plinvor {
 
 // Gives `control` the accessible name `name`, until ClearAccessibleName or
-// the control's end. Best effort: where the annotation service is missing
-// (COM not started, an old system), the control keeps its default name.
+// the control's end. Starts COM on the calling thread the first time. Best
+// effort: where the annotation service is missing (no COM, an old system),
+// the control keeps its default name.
 void SetAccessibleName(HWND control, const wchar_t* name);
 // Takes the annotation back; call before the control is destroyed.
 void ClearAccessibleName(HWND control);

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/win32/classlib/application.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -29,14 +26,8 @@ constexpr wchar_t kClassName[] = L"TApplication";
 TApplication::TApplication(HINSTANCE instance, int showCommand)
     : instance_(instance), showCommand_(showCommand), title_(ApplicationTitle()) {
   if (application_) throw std::logic_error("there is already an application object");
-  // COM, for the accessibility annotations of the fields; the program runs
-  // without them when it cannot start.
-  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  // Before any window: the layered-window entry, and the common controls
-  // that the hints need.
+  // Before any window: the layered-window entry.
   SetLayeredWindowAttributesEntry();
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
   icon_ = LoadIconW(instance_, L"MAINICON");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 
@@ -62,7 +53,6 @@ TApplication::TApplication(HINSTANCE instance, int showCommand)
 TApplication::~TApplication() {
   DestroyForms();
   application_ = nullptr;
-  if (comStarted_) CoUninitialize();
 }
 
 void TApplication::DestroyForms() {

@@ -90,7 +90,6 @@ class TApplication : public BaseWindow<TApplication> {
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
-  bool comStarted_ = false;
 };
 
 }  // namespace plinvor

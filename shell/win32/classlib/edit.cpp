@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "shell/win32/classlib/accessibility.h"
 #include "shell/win32/classlib/exceptions.h"
@@ -76,10 +77,7 @@ void TEdit::SetCaretAtEnd() {
   SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
 }
 
-void TEdit::SetAccessibleName(const wchar_t* name) {
-  plinvor::SetAccessibleName(hwnd_, name);
-  named_ = true;
-}
+void TEdit::SetAccessibleName(std::wstring name) { accessibleName_ = std::move(name); }
 
 void TEdit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
 
@@ -208,6 +206,14 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KILLFOCUS:
       if (keyChangePending_) RaiseChange();
+      break;
+    case WM_GETOBJECT:
+      // An assistive tool asks for the field: its name goes on before the
+      // answer is made.
+      if (!named_ && !accessibleName_.empty()) {
+        plinvor::SetAccessibleName(hwnd_, accessibleName_.c_str());
+        named_ = true;
+      }
       break;
   }
   return Default(message, wParam, lParam);

@@ -3,6 +3,8 @@
 // timing: it shows once the pointer has rested on the area for HintPause,
 // below the pointer, and hides after HintHidePause, when the pointer leaves,
 // or on any key or button. Tooltips show only while their window is active.
+// The tooltip control is made when the pointer first moves over the area,
+// not with the window: a start pays nothing for a hint it may never show.
 #pragma once
 
 #include <windows.h>
@@ -21,12 +23,19 @@ class THint {
   THint(const THint&) = delete;
   THint& operator=(const THint&) = delete;
 
+  // The tooltip control, or null before the pointer first came over the
+  // area.
   HWND Handle() const { return tooltip_; }
   // The area moved or changed size (the window's scale changed).
   void SetArea(const RECT& area);
 
  private:
   TOOLINFOW Tool();
+  // Makes the tooltip control, and hands it `message`, the owner's mouse
+  // move that asked for it, to time the pause from.
+  void Create(const MSG& message);
+  static LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
 
   HWND owner_;
   HWND tooltip_ = nullptr;

@@ -21,6 +21,17 @@ class BitReader {
 
   // At least 56 bits in the buffer: enough for any code with its extra bits.
   void Refill() {
+    if (in_.size() - pos_ >= 8) {
+      // Eight bytes at once (x86 is little-endian), of which the whole
+      // bytes that fit are counted; the bits above the count are those of
+      // the next bytes, which the next refill puts in the same places.
+      std::uint64_t word;
+      std::memcpy(&word, in_.data() + pos_, sizeof word);
+      bits_ |= word << count_;
+      pos_ += static_cast<std::size_t>((63 - count_) >> 3);
+      count_ |= 56;
+      return;
+    }
     while (count_ <= 56) {
       std::uint64_t byte = 0;
       if (pos_ < in_.size()) {

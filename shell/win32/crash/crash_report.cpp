@@ -9,6 +9,8 @@
 
 #include <shlobj.h>
 
+#include "shell/win32/crash/system_function.h"
+
 namespace plinvor {
 namespace {
 
@@ -22,10 +24,14 @@ std::wstring TimeText(const SYSTEMTIME& utc) {
 }
 
 std::wstring KnownLocalAppData() {
+  static const auto getKnownFolderPath =
+      SystemFunction<decltype(&SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
+  static const auto taskMemFree = SystemFunction<decltype(&CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+  if (!getKnownFolderPath || !taskMemFree) return {};
   PWSTR path = nullptr;
   std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &path))) folder = path;
-  CoTaskMemFree(path);
+  if (SUCCEEDED(getKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &path))) folder = path;
+  taskMemFree(path);
   return folder;
 }
 

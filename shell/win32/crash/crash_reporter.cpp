@@ -28,7 +28,6 @@ struct Fault {
 
 struct Installed {
   std::wstring version;
-  std::wstring folder;  // read once, at installation
   LPTOP_LEVEL_EXCEPTION_FILTER previousFilter = nullptr;
   std::terminate_handler previousTerminate = nullptr;
   // The thread that reports a fault, made in advance: a thread that has
@@ -70,7 +69,9 @@ SavedReport Save(std::wstring_view where, std::wstring_view exception, std::wstr
   fields.message = message;
   fields.trace = trace;
   const ReportLanguage language = UserReportLanguage();
-  SavedReport saved = SaveReport(installed->folder, fields.utc, ComposeReport(fields, language));
+  // The folder is looked up now, not at start-up: the start pays for no
+  // report that may never be written.
+  SavedReport saved = SaveReport(ReportFolder(), fields.utc, ComposeReport(fields, language));
   AnnounceReport(saved, language);
   return saved;
 }
@@ -139,7 +140,6 @@ CrashReporter::CrashReporter(std::string_view programVersion) {
   if (installed) throw std::logic_error("CrashReporter: installed twice");
   auto* state = new Installed;
   state->version = WideFromNarrow(programVersion);
-  state->folder = ReportFolder();
   ULONG guarantee = kStackGuarantee;
   SetThreadStackGuarantee(&guarantee);
   installed = state;

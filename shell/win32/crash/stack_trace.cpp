@@ -4,26 +4,66 @@
 #include <algorithm>
 #include <cwchar>
 #include <mutex>
+#include <type_traits>
 
 #include <dbghelp.h>
 
 #include "shell/win32/crash/exception_names.h"
+#include "shell/win32/crash/system_function.h"
 
 namespace plinvor {
 namespace {
 
 std::mutex dbghelpLock;  // dbghelp is not thread-safe
+
+// dbghelp's functions, loaded at the first walk (system_function.h): no
+// start-up pays for the stack walker.
+struct Dbghelp {
+  decltype(&SymSetOptions) symSetOptions = nullptr;
+  decltype(&SymGetOptions) symGetOptions = nullptr;
+  decltype(&SymInitializeW) symInitialize = nullptr;
+  decltype(&SymRefreshModuleList) symRefreshModuleList = nullptr;
+  decltype(&SymFromAddrW) symFromAddr = nullptr;
+  decltype(&SymGetLineFromAddrW64) symGetLineFromAddr = nullptr;
+  decltype(&StackWalk64) stackWalk = nullptr;
+  decltype(&SymFunctionTableAccess64) symFunctionTableAccess = nullptr;
+  decltype(&SymGetModuleBase64) symGetModuleBase = nullptr;
+
+  // True when every function was found.
+  bool Load() {
+    auto find = [](auto& entry, const char* name) {
+      entry = SystemFunction<std::remove_reference_t<decltype(entry)>>(L"dbghelp.dll", name);
+      return entry != nullptr;
+    };
+    return find(symSetOptions, "SymSetOptions") && find(symGetOptions, "SymGetOptions") &&
+           find(symInitialize, "SymInitializeW") && find(symRefreshModuleList, "SymRefreshModuleList") &&
+           find(symFromAddr, "SymFromAddrW") && find(symGetLineFromAddr, "SymGetLineFromAddrW64") &&
+           find(stackWalk, "StackWalk64") && find(symFunctionTableAccess, "SymFunctionTableAccess64") &&
+           find(symGetModuleBase, "SymGetModuleBase64");
+  }
+};
+
+Dbghelp dbghelp;
+bool dbghelpLoaded = false;  // every function of `dbghelp` found
+bool dbghelpTried = false;
 bool symbolsReady = false;
 
-// Loads the symbol handler once; later calls take the modules loaded since.
-void PrepareSymbols(HANDLE process) {
-  if (symbolsReady) {
-    SymRefreshModuleList(process);
-    return;
+// Loads dbghelp and the symbol handler once; later calls take the modules
+// loaded since. False when there is no dbghelp to walk the stack with.
+bool PrepareSymbols(HANDLE process) {
+  if (!dbghelpTried) {
+    dbghelpTried = true;
+    dbghelpLoaded = dbghelp.Load();
   }
-  SymSetOptions(SymGetOptions() | SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS | SYMOPT_LOAD_LINES |
-                SYMOPT_FAIL_CRITICAL_ERRORS | SYMOPT_NO_PROMPTS);
-  symbolsReady = SymInitializeW(process, nullptr, TRUE) != FALSE;
+  if (!dbghelpLoaded) return false;
+  if (symbolsReady) {
+    dbghelp.symRefreshModuleList(process);
+    return true;
+  }
+  dbghelp.symSetOptions(dbghelp.symGetOptions() | SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS | SYMOPT_LOAD_LINES |
+                        SYMOPT_FAIL_CRITICAL_ERRORS | SYMOPT_NO_PROMPTS);
+  symbolsReady = dbghelp.symInitialize(process, nullptr, TRUE) != FALSE;
+  return true;
 }
 
 void NameModule(StackFrame& frame) {
@@ -53,14 +93,14 @@ void NameFunction(HANDLE process, StackFrame& frame, bool returnAddress) {
   symbol->SizeOfStruct = sizeof(SYMBOL_INFOW);
   symbol->MaxNameLen = 256;
   DWORD64 displacement = 0;
-  if (SymFromAddrW(process, lookup, &displacement, symbol)) {
+  if (dbghelp.symFromAddr(process, lookup, &displacement, symbol)) {
     frame.function.assign(symbol->Name, wcsnlen(symbol->Name, symbol->MaxNameLen));
     frame.displacement = static_cast<std::uintptr_t>(frame.address - symbol->Address);
   }
   IMAGEHLP_LINEW64 line = {};
   line.SizeOfStruct = sizeof line;
   DWORD lineDisplacement = 0;
-  if (SymGetLineFromAddrW64(process, lookup, &lineDisplacement, &line) && line.FileName) {
+  if (dbghelp.symGetLineFromAddr(process, lookup, &lineDisplacement, &line) && line.FileName) {
     frame.file = line.FileName;
     frame.line = line.LineNumber;
   }
@@ -72,7 +112,7 @@ std::vector<StackFrame> Walk(HANDLE thread, CONTEXT context, std::size_t skip, b
   std::vector<StackFrame> frames;
   HANDLE process = GetCurrentProcess();
   std::lock_guard lock(dbghelpLock);
-  PrepareSymbols(process);
+  if (!PrepareSymbols(process)) return frames;
   STACKFRAME64 frame = {};
 #if defined(_M_X64) || defined(__x86_64__)
   constexpr DWORD kMachine = IMAGE_FILE_MACHINE_AMD64;
@@ -92,8 +132,9 @@ std::vector<StackFrame> Walk(HANDLE thread, CONTEXT context, std::size_t skip, b
   frame.AddrStack.Mode = AddrModeFlat;
   std::vector<std::uintptr_t> addresses;
   std::uintptr_t lastStack = 0;
-  while (addresses.size() < kMaxWalk && StackWalk64(kMachine, process, thread, &frame, &context, nullptr,
-                                                    SymFunctionTableAccess64, SymGetModuleBase64, nullptr)) {
+  while (addresses.size() < kMaxWalk &&
+         dbghelp.stackWalk(kMachine, process, thread, &frame, &context, nullptr,
+                           dbghelp.symFunctionTableAccess, dbghelp.symGetModuleBase, nullptr)) {
     if (frame.AddrPC.Offset == 0) break;
     // A stack only grows back towards its base: a walk that stands still
     // has lost its way.
