@@ -83,10 +83,13 @@ void TEdit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
 
 void TEdit::SetBounds(int x, int y, int width, int height) {
   SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  placed_ = true;
 }
 
 void TEdit::SetFont(HFONT font) {
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  // Before its first SetBounds the control has no size and shows nothing:
+  // nothing to redraw, and its first size change lays its frame out.
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), placed_);
   SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
   if (const HDC dc = GetDC(hwnd_)) {
     const HGDIOBJ old = SelectObject(dc, font);
@@ -95,8 +98,10 @@ void TEdit::SetFont(HFONT font) {
     SelectObject(dc, old);
     ReleaseDC(hwnd_, dc);
   }
-  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (placed_) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 LRESULT TEdit::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {

@@ -125,6 +125,7 @@ class TEdit {
   int tag_;
   int maxLength_ = MaxTextLength;
   int lineHeight_ = 0;  // of the font, in device pixels; 0 before SetFont
+  bool placed_ = false;  // SetBounds has given the control its size
   WORD lastKeyDown_ = 0;  // the key whose press typed the next character
   int keyDepth_ = 0;  // inside the handling of a key's press
   bool keyChangePending_ = false;  // a key changed the text; its release is to come
