@@ -6,7 +6,7 @@
 // (every pixel painted in the key colour is cut out of the window, so that
 // the desktop shows through and the pointer goes through), a left press on
 // the skin drags it, and the editing cycle ties the three amount fields
-// together. The form description calc.ui gives every component with its
+// together. The form description form1.ui gives every component with its
 // values, and binds edcfpKeyDown and edcfpKeyUp to the key events of the
 // three amount fields, edcfpChange to their changes made without a key, and
 // IQuitteClick to the close hotspot.
