@@ -11,6 +11,6 @@ namespace plinvor {
 UINT DpiForWindow(HWND window);
 
 // `logical` pixels (96 per inch) in device pixels at `dpi`.
-inline int Echelle(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }
+inline int Scaled(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }
 
 }  // namespace plinvor

@@ -18,7 +18,7 @@
 
 TForm1* Form1 = nullptr;
 
-using plinvor::Echelle;
+using plinvor::Scaled;
 using plinvor::TEdit;
 using plinvor::ThrowLastError;
 namespace form1 = plinvor::form1;
@@ -29,7 +29,7 @@ namespace {
 // assistive tool or a test asks for.
 constexpr int kFieldId = 100;
 
-const form1::Composant& Component(std::wstring_view name) {
+const form1::Component& FindComponent(std::wstring_view name) {
   for (const auto& c : form1::kComponents) {
     if (name == c.name) return c;
   }
@@ -38,7 +38,7 @@ const form1::Composant& Component(std::wstring_view name) {
 
 // `r` (logical pixels) in device pixels at `dpi`.
 RECT DeviceRect(const form1::Rect& r, UINT dpi) {
-  return {Echelle(r.x, dpi), Echelle(r.y, dpi), Echelle(r.x + r.width, dpi), Echelle(r.y + r.height, dpi)};
+  return {Scaled(r.x, dpi), Scaled(r.y, dpi), Scaled(r.x + r.width, dpi), Scaled(r.y + r.height, dpi)};
 }
 
 // The skin is drawn at 1x, 2x and 3x. A scale in between takes the next
@@ -120,11 +120,11 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   for (const auto& edit : edits_) {
     if (!edit) throw std::runtime_error("The form description lacks an amount field");
   }
-  const auto& hotspot = Component(L"IQuitte");
-  for (int i = 0; i < hotspot.liaisonCount; ++i) {
-    if (std::wstring_view(hotspot.liaisons[i].event) != L"clicked") continue;
-    if (std::wstring_view(hotspot.liaisons[i].handler) != L"IQuitteClick") {
-      throw std::runtime_error("Handler not found: " + plinvor::Utf8(hotspot.liaisons[i].handler));
+  const auto& hotspot = FindComponent(L"IQuitte");
+  for (int i = 0; i < hotspot.bindingCount; ++i) {
+    if (std::wstring_view(hotspot.bindings[i].event) != L"clicked") continue;
+    if (std::wstring_view(hotspot.bindings[i].handler) != L"IQuitteClick") {
+      throw std::runtime_error("Handler not found: " + plinvor::Utf8(hotspot.bindings[i].handler));
     }
     hotspotClick_ = &TForm1::IQuitteClick;
   }
@@ -141,7 +141,7 @@ TForm1::~TForm1() {
   if (skin_) DeleteObject(skin_);
 }
 
-void TForm1::Bind(const form1::Composant& c, TEdit& edit) {
+void TForm1::Bind(const form1::Component& c, TEdit& edit) {
   using KeyHandler = void (TForm1::*)(TEdit&, WORD, UINT);
   using ChangeHandler = void (TForm1::*)(TEdit&);
   static constexpr std::pair<std::wstring_view, KeyHandler> kKeyHandlers[] = {
@@ -154,8 +154,8 @@ void TForm1::Bind(const form1::Composant& c, TEdit& edit) {
     }
     throw std::runtime_error("Handler not found: " + plinvor::Utf8(name));
   };
-  for (int i = 0; i < c.liaisonCount; ++i) {
-    const std::wstring_view event = c.liaisons[i].event, handler = c.liaisons[i].handler;
+  for (int i = 0; i < c.bindingCount; ++i) {
+    const std::wstring_view event = c.bindings[i].event, handler = c.bindings[i].handler;
     if (event == L"keyDown" || event == L"keyUp") {
       const KeyHandler h = keyHandler(handler);
       auto bound = [this, h](TEdit& sender, WORD key, UINT shift) { (this->*h)(sender, key, shift); };
@@ -176,20 +176,20 @@ void TForm1::ApplyLayeredAttributes() {
   const auto& key = form1::kTransparentColorValue;
   // The result is not looked at: a window that cannot be layered shows its
   // key colour, and nothing else is lost.
-  entry(hwnd_, RGB(key.rouge, key.vert, key.bleu), 255, LWA_COLORKEY);
+  entry(hwnd_, RGB(key.red, key.green, key.blue), 255, LWA_COLORKEY);
 }
 
 void TForm1::Layout(UINT dpi) {
   dpi_ = dpi;
   RECT window{};
   GetWindowRect(hwnd_, &window);
-  SetWindowPos(hwnd_, nullptr, window.left, window.top, Echelle(form1::kClientWidth, dpi_),
-               Echelle(form1::kClientHeight, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, window.left, window.top, Scaled(form1::kClientWidth, dpi_),
+               Scaled(form1::kClientHeight, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
 
   // One font serves the three fields: the description gives them the same.
-  const auto& first = Component(L"edcfp");
+  const auto& first = FindComponent(L"edcfp");
   const HFONT font =
-      CreateFontW(Echelle(first.fontHeight, dpi_), 0, 0, 0, first.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+      CreateFontW(Scaled(first.fontHeight, dpi_), 0, 0, 0, first.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                   DEFAULT_PITCH | FF_DONTCARE, first.fontFamily);
   for (const auto& c : form1::kComponents) {
@@ -214,7 +214,7 @@ void TForm1::Layout(UINT dpi) {
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-RECT TForm1::HotspotArea() const { return DeviceRect(Component(L"IQuitte").rect, dpi_); }
+RECT TForm1::HotspotArea() const { return DeviceRect(FindComponent(L"IQuitte").rect, dpi_); }
 
 void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 

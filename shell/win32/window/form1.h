@@ -69,7 +69,7 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   // The amount field `sender` as the editing cycle sees it, by its Tag.
   plinvor::ChampEdit& Champ(const plinvor::TEdit& sender);
   // Binds the events of component `c` to the handlers the description names.
-  void Bind(const plinvor::form1::Composant& c, plinvor::TEdit& edit);
+  void Bind(const plinvor::form1::Component& c, plinvor::TEdit& edit);
   // Lays the window out at `dpi` pixels per inch: its size, its components'
   // places, the fields' font, the skin drawing and the hint's area.
   void Layout(UINT dpi);

@@ -86,10 +86,10 @@ def main(ui_path, out_path):
         f"inline constexpr int kLeft = {number(form, 'Left')}, kTop = {number(form, 'Top')};",
         f"inline constexpr int kClientWidth = {width}, kClientHeight = {height};",
         f"inline constexpr bool kTransparentColor = {'true' if transparent else 'false'};",
-        f"inline constexpr Couleur kTransparentColorValue{{{red}, {green}, {blue}}};",
+        f"inline constexpr Colour kTransparentColorValue{{{red}, {green}, {blue}}};",
         "",
         "// The components, in creation order (the stacking order from the bottom up).",
-        "inline constexpr Composant kComponents[] = {",
+        "inline constexpr Component kComponents[] = {",
     ]
     for w in form.findall("widget"):
         r = rect(w)

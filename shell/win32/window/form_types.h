@@ -5,8 +5,8 @@
 
 namespace plinvor::form1 {
 
-struct Couleur {
-  unsigned char rouge, vert, bleu;
+struct Colour {
+  unsigned char red, green, blue;
 };
 
 // In logical pixels (96 per inch), within the window.
@@ -16,12 +16,12 @@ struct Rect {
 
 // One event of a component bound by name to a handler of the form, as the
 // description states it: {L"keyUp", L"edcfpKeyUp"}.
-struct Liaison {
+struct Binding {
   const wchar_t* event;
   const wchar_t* handler;
 };
 
-struct Composant {
+struct Component {
   const wchar_t* name;  // edcfp, IQuitte...
   const wchar_t* klass;  // TEdit, TImage
   Rect rect;  // the whole window for a component with no geometry
@@ -33,8 +33,8 @@ struct Composant {
   const wchar_t* cursor;  // Qt's cursor shape name, "" for the default
   const wchar_t* hint;  // the tooltip text
   const wchar_t* accessibleName;
-  int liaisonCount;
-  Liaison liaisons[8];
+  int bindingCount;
+  Binding bindings[8];
 };
 
 }  // namespace plinvor::form1
