@@ -19,6 +19,7 @@
 
 #include "converter/separateurs.h"
 #include "converter/suppr_milliers.h"
+#include "shell/behaviour/skin_scale.h"
 #include "shell/qt/startup/resources.h"
 
 TForm1* Form1 = nullptr;
@@ -72,11 +73,6 @@ std::pair<int, int> DeviceSpan(int n, qreal ratio, int limit) {
   const int last = std::clamp(static_cast<int>(std::ceil((n + 1) * ratio)), first + 1, limit);
   return {first, last};
 }
-
-// The skin is drawn at 1x, 2x and 3x. A fractional scale takes the next
-// larger drawing, so that the picture is only ever scaled down (and the key
-// colour's edge stays as sharp as the device pixels allow).
-int SkinScale(qreal ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, 3); }
 
 QPixmap SkinPicture(int scale) {
   QPixmap picture(scale == 1 ? QStringLiteral(":/skin.bmp") : QStringLiteral(":/skin@%1x.bmp").arg(scale));
@@ -177,7 +173,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 }
 
 void TForm1::TakeSkinForScale() {
-  const int scale = SkinScale(devicePixelRatioF());
+  const int scale = plinvor::SkinScale(devicePixelRatioF());
   if (scale == skinScale_) return;
   skinScale_ = scale;
   QPixmap picture = SkinPicture(scale);

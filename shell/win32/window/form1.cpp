@@ -10,6 +10,7 @@
 
 #include "converter/separateurs.h"
 #include "converter/suppr_milliers.h"
+#include "shell/behaviour/skin_scale.h"
 #include "shell/win32/classlib/deflated_bitmap.h"
 #include "shell/win32/classlib/dpi.h"
 #include "shell/win32/classlib/layered.h"
@@ -40,10 +41,6 @@ const form1::Component& FindComponent(std::wstring_view name) {
 RECT DeviceRect(const form1::Rect& r, UINT dpi) {
   return {Scaled(r.x, dpi), Scaled(r.y, dpi), Scaled(r.x + r.width, dpi), Scaled(r.y + r.height, dpi)};
 }
-
-// The skin is drawn at 1x, 2x and 3x. A scale in between takes the next
-// larger drawing, so that the picture is only ever scaled down.
-int SkinScale(UINT dpi) { return std::clamp(static_cast<int>(std::ceil(dpi / 96.0 - 0.01)), 1, 3); }
 
 // Whether the mouse's left button is down now (not when the message being
 // handled was sent). The physical button is asked for: the right one when
@@ -202,7 +199,7 @@ void TForm1::Layout(UINT dpi) {
   if (font_) DeleteObject(font_);
   font_ = font;
 
-  const int scale = SkinScale(dpi_);
+  const int scale = plinvor::SkinScale(dpi_ / 96.0);
   if (scale != skinScale_) {
     const HBITMAP picture = plinvor::LoadDeflatedBitmap(application_.Instance(), SkinResource(scale));
     if (!picture) ThrowLastError("skin picture");
