@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/qt/classlib/form.h"
 
-#include <algorithm>
 #include <mutex>
 
 #include <QAccessible>
@@ -11,14 +10,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "shell/behaviour/placement.h"
 #include "shell/qt/classlib/application.h"
 
 QPoint PlaceInside(const QRect& frame, const QRect& area) {
-  const auto axis = [](int at, int size, int first, int length) {
-    return std::max(first, std::min(at, first + length - size));
-  };
-  return {axis(frame.x(), frame.width(), area.x(), area.width()),
-          axis(frame.y(), frame.height(), area.y(), area.height())};
+  const auto box = [](const QRect& r) { return plinvor::PixelRect{r.x(), r.y(), r.width(), r.height()}; };
+  const plinvor::PixelPoint inside = plinvor::PlaceInside(box(frame), box(area));
+  return {inside.x, inside.y};
 }
 
 namespace {
@@ -76,9 +74,8 @@ void TForm::Loaded() {
 void TForm::showEvent(QShowEvent* e) {
   if (!shown_) {
     shown_ = true;
-    // The stored place was chosen for a screen of 1024 x 768 or more; on a
-    // smaller one (or one scaled to 200 %) the window would open partly
-    // outside it, its close disc out of reach.
+    // Inside the available area of the screen that the stored place falls
+    // on (plinvor::PlaceInside says why).
     const QRect frame = frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen) screen = this->screen();

@@ -6,6 +6,15 @@
 
 namespace plinvor {
 
+// Moves `window` (a top-level window at its stored place, at its size in
+// device pixels at the scale of its monitor) just inside the work area of
+// the monitor that its top-left corner falls on, or of the nearest one,
+// when part of it would lie outside (plinvor::PlaceInside,
+// shell/behaviour/placement.h). Nothing else moves a window for it on
+// Windows: on an 800 x 600 desktop the stored (465, 178) would put the close
+// disc off the edge.
+void PlaceInsideWorkArea(HWND window);
+
 class TForm {
  public:
   virtual ~TForm() = default;

@@ -75,7 +75,8 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   RegisterClassOnce(application.Instance(), application.Icon());
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
-  // takes the scale of the monitor it landed on, before it shows.
+  // takes the scale of the monitor it landed on, and it comes inside that
+  // monitor's work area, before it shows.
   // The window the user sees is the one that carries the taskbar button,
   // minimises and is restored: a window switcher lists it, minimised or
   // not. Its system menu (the taskbar button's) offers what a window of
@@ -127,6 +128,7 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   }
 
   Layout(plinvor::DpiForWindow(hwnd_));
+  plinvor::PlaceInsideWorkArea(hwnd_);
   hint_ = std::make_unique<plinvor::THint>(hwnd_, HotspotArea(), hotspot.hint);
   FormCreate();
 }

@@ -2,7 +2,9 @@
 // TForm1 as the window system sees it: its place, size, styles and colour
 // key, its fields' places and identifiers, the close hotspot, and what the
 // application object does for it (errors of handlers, settings changes).
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -59,6 +61,36 @@ TEST_F(WindowTest, TakesItsPlaceSizeAndFieldsFromTheFormDescriptionAt96Dpi) {
     EXPECT_FALSE(style & (WS_BORDER | ES_MULTILINE | ES_READONLY | ES_PASSWORD));
     EXPECT_FALSE(GetWindowLongPtrW(field, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   }
+}
+
+// Where the program asks for its window: at its stored place when the work
+// area of its monitor holds it whole, else just inside. Run on the session's
+// screen, and by win32_window_test_800x600 on an 800 x 600 desktop of Wine's
+// own, where no window manager moves a window (openbox would move one that
+// overhangs, hiding a program that asks for the wrong place).
+TEST_F(WindowTest, OpensInsideTheWorkAreaOfItsMonitor) {
+  if (form->Dpi() != 96) GTEST_SKIP() << "the screen is at " << form->Dpi() << " dpi";
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const Box work = BoxOf(monitor.rcWork);
+  // Set by the run on a desktop of that size: a desktop that Wine did not
+  // make must not pass for the session's screen.
+  if (const char* expected = std::getenv("PLINVOR_WORK_AREA")) {
+    ASSERT_EQ(std::to_string(work.width) + "x" + std::to_string(work.height), expected);
+  }
+  const struct {
+    Box work, window;
+  } cases[] = {
+      {{0, 0, 1280, 1024}, {465, 178, 361, 328}},
+      {{0, 0, 800, 600}, {439, 178, 361, 328}},
+  };
+  const auto found =
+      std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return c.work == work; });
+  ASSERT_NE(found, std::end(cases)) << "no case for a work area of " << work;
+  RECT window{};
+  GetWindowRect(form->Handle(), &window);
+  EXPECT_EQ(BoxOf(window), found->window) << "on a work area of " << work;
 }
 
 // Moved to a monitor of another scale (WM_DPICHANGED, which Wine never
