@@ -81,7 +81,7 @@ void TImage::mousePressEvent(QMouseEvent* e) {
     e->ignore();
     return;
   }
-  if (e->button() == Qt::LeftButton) leftDown_ = true;
+  if (e->button() == Qt::LeftButton) disc_.Press(true);
   e->accept();
 }
 
@@ -91,7 +91,12 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   e->accept();
-  if (e->button() != Qt::LeftButton || !leftDown_) return;
-  leftDown_ = false;
-  if (rect().contains(e->position().toPoint())) Click();
+  if (e->button() == Qt::LeftButton && disc_.Release(rect().contains(e->position().toPoint()))) Click();
+}
+
+bool TImage::event(QEvent* e) {
+  // The window lost the focus (another window took it) or the image was
+  // hidden: the release that follows belongs to something else.
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::Hide) disc_.Cancel();
+  return QWidget::event(e);
 }

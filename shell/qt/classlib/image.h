@@ -2,7 +2,8 @@
 // TImage: a picture drawn at its own size from the top-left corner, clipped,
 // never stretched (nothing when it has none), and a click: a left press on it
 // followed by a left release still on it raises clicked. A release elsewhere
-// does nothing. Other buttons do nothing and go no further. An image with no
+// does nothing, nor one after the window lost the focus or the image was
+// hidden since the press (plinvor::CloseDisc). Other buttons do nothing and go no further. An image with no
 // clicked handler takes no mouse button: presses and releases go on to its
 // parent (a form's skin: the form moves the window).
 //
@@ -15,6 +16,8 @@
 
 #include <QPixmap>
 #include <QWidget>
+
+#include "shell/behaviour/close_disc.h"
 
 class TImage : public QWidget {
   Q_OBJECT
@@ -39,8 +42,9 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   QPixmap picture_;
-  bool leftDown_ = false;
+  plinvor::CloseDisc disc_;  // the click's press and release
 };

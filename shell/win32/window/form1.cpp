@@ -301,8 +301,7 @@ void TForm1::OnPaint() {
 
 void TForm1::OnLeftButtonDown(POINT at) {
   const RECT hotspot = HotspotArea();
-  if (PtInRect(&hotspot, at)) {
-    hotspotPressed_ = true;
+  if (closeDisc_.Press(PtInRect(&hotspot, at) != FALSE)) {
     SetCapture(hwnd_);
     return;
   }
@@ -317,11 +316,11 @@ void TForm1::OnLeftButtonDown(POINT at) {
 }
 
 void TForm1::OnLeftButtonUp(POINT at) {
-  if (!hotspotPressed_) return;
-  hotspotPressed_ = false;
-  ReleaseCapture();
+  if (!closeDisc_.Pressed()) return;
   const RECT hotspot = HotspotArea();
-  if (PtInRect(&hotspot, at) && hotspotClick_) (this->*hotspotClick_)();
+  const bool click = closeDisc_.Release(PtInRect(&hotspot, at) != FALSE);
+  ReleaseCapture();
+  if (click && hotspotClick_) (this->*hotspotClick_)();
 }
 
 bool TForm1::OnSetCursor(WPARAM wParam, LPARAM lParam) {
@@ -336,6 +335,7 @@ bool TForm1::OnSetCursor(WPARAM wParam, LPARAM lParam) {
 
 void TForm1::OnActivate(WPARAM wParam) {
   if (LOWORD(wParam) == WA_INACTIVE) {
+    closeDisc_.Cancel();
     const HWND focus = GetFocus();
     if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
     return;
@@ -357,7 +357,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_LBUTTONUP: OnLeftButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != hwnd_) hotspotPressed_ = false;
+      if (reinterpret_cast<HWND>(lParam) != hwnd_) closeDisc_.Cancel();
       return 0;
     case WM_SETCURSOR:
       if (OnSetCursor(wParam, lParam)) return TRUE;

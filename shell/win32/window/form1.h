@@ -21,6 +21,7 @@
 
 #include "converter/conversion.h"
 #include "converter/cycle.h"
+#include "shell/behaviour/close_disc.h"
 #include "shell/win32/classlib/application.h"
 #include "shell/win32/classlib/base_window.h"
 #include "shell/win32/classlib/edit.h"
@@ -95,7 +96,9 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   HFONT font_ = nullptr;
   HBITMAP skin_ = nullptr;
   int skinScale_ = 0;
-  bool hotspotPressed_ = false;
+  // The hotspot's click: the press, its release, and the capture or the
+  // activation lost in between.
+  plinvor::CloseDisc closeDisc_;
   HWND lastFocus_ = nullptr;
 
   // The fields as the editing cycle sees them.

@@ -2,6 +2,7 @@
 // The window as its form description makes it, its shape, and what the
 // mouse and Alt+F4 do to it.
 #include <cmath>
+#include <functional>
 
 #include <QBitmap>
 #include <QImage>
@@ -228,6 +229,32 @@ TEST_F(WindowTest, ReleaseOutsideTheHotspotNeitherClosesNorMoves) {
   QTest::mouseRelease(form->IQuitte, Qt::LeftButton, {}, QPoint(-40, 60));
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->pos(), stored.topLeft());
+}
+
+// A press on the hotspot whose window loses the focus (another window
+// activated) or which is hidden before its release is no click.
+TEST_F(WindowTest, APressOnTheHotspotInterruptedBeforeItsReleaseClosesNothing) {
+  QWidget other;
+  const struct {
+    const char* what;
+    std::function<void()> interrupt;
+  } cases[] = {
+      {"another window activated",
+       [&] {
+         other.show();
+         QApplication::setActiveWindow(&other);
+       }},
+      {"the hotspot hidden", [&] { form->IQuitte->hide(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QApplication::setActiveWindow(form.get());
+    QTest::mousePress(form->IQuitte, Qt::LeftButton, {}, QPoint(17, 17));
+    c.interrupt();
+    form->IQuitte->show();
+    QTest::mouseRelease(form->IQuitte, Qt::LeftButton, {}, QPoint(17, 17));
+    EXPECT_TRUE(form->isVisible());
+  }
 }
 
 TEST_F(WindowTest, OtherButtonsOnTheHotspotDoNothing) {

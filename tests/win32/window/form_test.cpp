@@ -182,6 +182,38 @@ TEST_F(WindowTest, AClickOnTheHotspotClosesTheWindowAndEndsTheLoop) {
   }
 }
 
+// A press on the hotspot that something interrupts before its release (the
+// capture taken by another window, the window deactivated) is no click: the
+// release over the hotspot that follows closes nothing.
+TEST_F(WindowTest, APressOnTheHotspotInterruptedBeforeItsReleaseClosesNothing) {
+  const HWND other =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> interrupt;
+  } cases[] = {
+      {"the capture taken by another window", [&] { SetCapture(other); }},
+      {"the capture released", [] { ReleaseCapture(); }},
+      {"the window deactivated",
+       [&] { SendMessageW(form->Handle(), WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(other)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    quitPosted = false;
+    SendMessageW(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(342, 80));
+    ASSERT_EQ(GetCapture(), form->Handle());
+    c.interrupt();
+    Pump();
+    SendMessageW(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(342, 80));
+    Pump();
+    EXPECT_FALSE(quitPosted);
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    ReleaseCapture();
+  }
+  DestroyWindow(other);
+}
+
 TEST_F(WindowTest, EveryOtherWayToCloseClosesAsTheHotspotDoes) {
   const struct {
     const char* what;
