@@ -23,6 +23,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/behaviour/hint_timing.h"
 #include "shell/qt/classlib/form.h"
 
 namespace plinvor {
@@ -40,8 +41,8 @@ class TApplication : public QApplication {
   Q_OBJECT
 
  public:
-  static constexpr int HintPause = 500;
-  static constexpr int HintHidePause = 2500;
+  static constexpr int HintPause = plinvor::HintPauseMs;
+  static constexpr int HintHidePause = plinvor::HintHidePauseMs;
 
   TApplication(int& argc, char** argv);
   ~TApplication() override;

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/behaviour/hint_timing.h"
 #include "shell/win32/classlib/base_window.h"
 #include "shell/win32/classlib/form.h"
 
@@ -28,10 +29,9 @@ namespace plinvor {
 
 class TApplication : public BaseWindow<TApplication> {
  public:
-  // Hint timing, in milliseconds: how long the pointer rests before a hint
-  // shows, and how long the hint stays.
-  static constexpr int HintPause = 500;
-  static constexpr int HintHidePause = 2500;
+  // Hint timing, in milliseconds (shell/behaviour/hint_timing.h).
+  static constexpr int HintPause = plinvor::HintPauseMs;
+  static constexpr int HintHidePause = plinvor::HintHidePauseMs;
 
   // `showCommand`: how the process was asked to show its window (wWinMain's
   // nCmdShow).
