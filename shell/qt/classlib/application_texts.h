@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Two texts the application object makes: its title, from the executable's
-// file name, and the text of the standard error message.
+// Two texts the application object makes, the rules of
+// shell/behaviour/application_texts.h on Qt's strings: its title, from the
+// executable's file name, and the text of the standard error message.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace plinvor {
 
 // The application title from the executable's path: the folder is dropped,
 // the file name is cut at its first full stop, and every character after the
-// first is put in lower case (the first stays as it is).
+// first is put in lower case by Qt's case rules (the first stays as it is).
 // Examples: "/usr/bin/Plinvor" -> "Plinvor", "/opt/a.b/PLINVOR.bin" ->
 // "Plinvor", "plinvor" -> "plinvor", "/x/.hidden" -> "".
 QString TitreApplication(const QString& cheminExecutable);

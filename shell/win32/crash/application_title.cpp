@@ -3,21 +3,19 @@
 
 #include <windows.h>
 
+#include "shell/behaviour/application_texts.h"
+#include "shell/win32/classlib/texte.h"
+
 namespace plinvor {
 
 std::wstring ApplicationTitle(std::wstring_view exePath) {
-  std::wstring_view name = exePath;
-  if (const std::size_t slash = name.find_last_of(L"\\/"); slash != std::wstring_view::npos) {
-    name.remove_prefix(slash + 1);
-  }
-  name = name.substr(0, name.find(L'.'));
-  std::wstring title(name);
-  if (title.size() > 1) {
-    // The user's case rules, as the system's own lower-casing applies them
-    // (an accented capital becomes its small letter too).
-    CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-  }
-  return title;
+  const std::string path = Utf8(exePath);
+  const TitleParts parts = ApplicationTitleParts(path, "\\/");
+  std::wstring rest = Utf16(parts.rest);
+  // The user's case rules, as the system's own lower-casing applies them
+  // (an accented capital becomes its small letter too).
+  if (!rest.empty()) CharLowerBuffW(rest.data(), static_cast<DWORD>(rest.size()));
+  return Utf16(parts.first) + rest;
 }
 
 std::wstring ApplicationTitle() {

@@ -10,7 +10,9 @@ namespace plinvor {
 
 // The title for the executable at `exePath`: the folder dropped (everything
 // up to the last backslash or slash), the rest cut at its first full stop,
-// every character after the first in lower case, the first as it is.
+// every character after the first in lower case, the first as it is
+// (ApplicationTitleParts, shell/behaviour/application_texts.h, with the
+// system's lower case).
 // "C:\Program Files\Plinvor.v1\PLINVOR.EXE" gives "Plinvor"; "plinvor.exe"
 // gives "plinvor".
 std::wstring ApplicationTitle(std::wstring_view exePath);

@@ -331,6 +331,29 @@ TEST_F(WindowTest, AnExceptionFromAHandlerShowsTheErrorMessageAndTheProgramGoesO
   }
 }
 
+// The error box speaks the user's display language, as the Linux program's
+// speaks the user's message language: French under a French one, English
+// otherwise. Run in the session's language, and by win32_window_test_fr
+// under a French one (PLINVOR_DISPLAY_LANGUAGE=fr: a French run that Wine
+// did not give a French display language must not pass for an English one).
+TEST_F(WindowTest, TheErrorBoxIsInTheUsersDisplayLanguage) {
+  const bool french = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH;
+  if (const char* expected = std::getenv("PLINVOR_DISPLAY_LANGUAGE")) {
+    ASSERT_EQ(french ? "fr" : "en", std::string(expected));
+  }
+  TEdit& field = form->Field(TagCfp);
+  const auto keyDown = field.OnKeyDown;
+  field.OnKeyDown = [](TEdit&, WORD, UINT) { throw 42; };
+  MessageBoxWatcher watcher;
+  Press('1');
+  const auto box = watcher.Stop();
+  Release('1');
+  field.OnKeyDown = keyDown;
+  ASSERT_FALSE(box.empty()) << "no message box";
+  EXPECT_EQ(box.front(), application->Title()) << "caption";
+  EXPECT_TRUE(Contains(box, french ? L"Exception inconnue." : L"Unknown exception."));
+}
+
 // The user's separators as Windows gives them now.
 Separateurs SeparatorsOfTheUser() {
   auto read = [](LCTYPE what) {
