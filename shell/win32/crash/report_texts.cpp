@@ -9,75 +9,63 @@
 namespace plinvor {
 namespace {
 
-constexpr std::size_t kCount = static_cast<std::size_t>(ReportText::kCount);
-using Table = std::array<const wchar_t*, kCount>;
+// UTF-16 units enough for every text of `table` and a NUL after each (no
+// more than its UTF-8 bytes).
+constexpr std::size_t WideSize(const ReportWordTable& table) {
+  std::size_t size = 0;
+  for (const std::string_view words : table) size += words.size() + 1;
+  return size;
+}
 
-// In the order of ReportText. The Linux program's reports use the same
-// words, so that a report reads alike on both systems.
-constexpr Table kEnglish = {
-    L"=== Plinvor crash report ===",
-    L"Time: ",
-    L"Program: ",
-    L", process ",
-    L"Where: ",
-    L"Exception: ",
-    L"Message: ",
-    L"=== end of report ===",
-    L"Crash report written to ",
-    L"The report file could not be written: ",
-    L"No folder for crash reports is known (LOCALAPPDATA)",
-    L"an unhandled structured exception (the program ends)",
-    L"std::terminate (the program ends)",
-    L"an event handler (the program goes on)",
-    L"the program body (the program ends)",
-    L"none",
-    L"Unknown exception",
-    L"terminate called without an active exception",
-    L"the processor or the system raised an exception",
-    L"unknown exception code",
-    L", reading address ",
-    L", writing address ",
-    L", executing address ",
-    L" at address ",
-    L"Stack trace (most recent call first; module+offset, then function, file and line):",
-    L"Functions and lines: missing (no debug information found for these modules)",
-    L" frames left out",
-    L"The program has stopped after an unexpected error.",
-    L"Error: ",
+// A table of words in UTF-16: the texts one after the other, each followed
+// by a NUL, and where each starts and ends.
+template <std::size_t Size>
+struct WideTable {
+  std::array<wchar_t, Size> units{};
+  std::array<std::size_t, kReportTextCount + 1> starts{};
+
+  constexpr std::wstring_view operator[](std::size_t i) const {
+    return {units.data() + starts[i], starts[i + 1] - starts[i] - 1};
+  }
 };
 
-constexpr Table kFrench = {
-    L"=== Rapport de plantage de Plinvor ===",
-    L"Heure : ",
-    L"Programme : ",
-    L", processus ",
-    L"Où : ",
-    L"Exception : ",
-    L"Message : ",
-    L"=== fin du rapport ===",
-    L"Rapport de plantage écrit dans ",
-    L"Le fichier du rapport n'a pas pu être écrit : ",
-    L"Aucun dossier n'est connu pour les rapports de plantage (LOCALAPPDATA)",
-    L"une exception structurée non traitée (le programme se termine)",
-    L"std::terminate (le programme se termine)",
-    L"un gestionnaire d'événement (le programme continue)",
-    L"le corps du programme (le programme se termine)",
-    L"aucune",
-    L"Exception inconnue",
-    L"terminate appelé sans exception active",
-    L"le processeur ou le système a levé une exception",
-    L"code d'exception inconnu",
-    L", en lisant l'adresse ",
-    L", en écrivant à l'adresse ",
-    L", en exécutant l'adresse ",
-    L" à l'adresse ",
-    L"Trace de la pile (appel le plus récent en premier ; module+décalage, puis fonction, fichier et "
-    L"ligne) :",
-    L"Fonctions et lignes : absentes (aucune information de débogage trouvée pour ces modules)",
-    L" cadres omis",
-    L"Le programme s'est arrêté après une erreur inattendue.",
-    L"Erreur : ",
-};
+// `table` decoded from UTF-8 at compile time (the words are valid UTF-8: a
+// text that is not fails to compile, reading past its end).
+template <std::size_t Size>
+constexpr WideTable<Size> Widen(const ReportWordTable& table) {
+  WideTable<Size> wide;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < kReportTextCount; ++i) {
+    wide.starts[i] = at;
+    const std::string_view words = table[i];
+    for (std::size_t j = 0; j < words.size();) {
+      const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(words[k]); };
+      char32_t c = byte(j);
+      std::size_t length = 1;
+      if (c >= 0xF0) {
+        c &= 0x07, length = 4;
+      } else if (c >= 0xE0) {
+        c &= 0x0F, length = 3;
+      } else if (c >= 0xC0) {
+        c &= 0x1F, length = 2;
+      }
+      for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte(j + k) & 0x3F);
+      j += length;
+      if (c >= 0x10000) {
+        wide.units[at++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+        wide.units[at++] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        wide.units[at++] = static_cast<wchar_t>(c);
+      }
+    }
+    wide.units[at++] = L'\0';
+  }
+  wide.starts[kReportTextCount] = at;
+  return wide;
+}
+
+constexpr auto kEnglish = Widen<WideSize(kEnglishReportWords)>(kEnglishReportWords);
+constexpr auto kFrench = Widen<WideSize(kFrenchReportWords)>(kFrenchReportWords);
 
 }  // namespace
 
@@ -87,8 +75,8 @@ ReportLanguage UserReportLanguage() {
 }
 
 std::wstring_view Text(ReportText id, ReportLanguage language) {
-  const Table& table = language == ReportLanguage::kFrench ? kFrench : kEnglish;
-  return table[static_cast<std::size_t>(id)];
+  const auto i = static_cast<std::size_t>(id);
+  return language == ReportLanguage::kFrench ? kFrench[i] : kEnglish[i];
 }
 
 std::wstring_view Text(ReportText id) { return Text(id, UserReportLanguage()); }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "shell/win32/classlib/texte.h"
 #include "shell/win32/crash/application_title.h"
 #include "shell/win32/crash/crash_box.h"
 #include "shell/win32/crash/crash_report.h"
@@ -35,6 +36,19 @@ TEST(ReportTexts, EveryTextIsThereInBothLanguages) {
     }
   }
   EXPECT_EQ(Text(ReportText::kWrittenTo, ReportLanguage::kFrench), L"Rapport de plantage écrit dans ");
+}
+
+// The UTF-16 words, made at compile time, are the shared UTF-8 words, each a
+// C string too.
+TEST(ReportTexts, AreTheWordsBothReportersShare) {
+  for (ReportLanguage language : kLanguages) {
+    for (std::size_t id = 0; id < kReportTextCount; ++id) {
+      const std::wstring_view text = Text(static_cast<ReportText>(id), language);
+      EXPECT_EQ(text, Utf16(ReportWords(static_cast<ReportText>(id), language))) << "text " << id;
+      EXPECT_EQ(text.data()[text.size()], L'\0') << "text " << id;
+    }
+  }
+  EXPECT_EQ(Text(ReportText::kExecutingAddress, ReportLanguage::kFrench), L", en exécutant l'adresse ");
 }
 
 TEST(ExceptionNames, NamesTheCodesOfTheHeaders) {
