@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/win32/classlib/exceptions.h"
+#include "shell/win32/window/form1_description.h"
 #include "tests/win32/window/window_fixture.h"
 
 namespace plinvor::test {
@@ -79,11 +80,14 @@ TEST_F(WindowTest, OpensInsideTheWorkAreaOfItsMonitor) {
   if (const char* expected = std::getenv("PLINVOR_WORK_AREA")) {
     ASSERT_EQ(std::to_string(work.width) + "x" + std::to_string(work.height), expected);
   }
+  // The stored place and size are the form description's; on 800 x 600 the
+  // window comes just inside the right edge and keeps its top.
+  using namespace form1;
   const struct {
     Box work, window;
   } cases[] = {
-      {{0, 0, 1280, 1024}, {465, 178, 361, 328}},
-      {{0, 0, 800, 600}, {439, 178, 361, 328}},
+      {{0, 0, 1280, 1024}, {kLeft, kTop, kClientWidth, kClientHeight}},
+      {{0, 0, 800, 600}, {800 - kClientWidth, kTop, kClientWidth, kClientHeight}},
   };
   const auto found =
       std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return c.work == work; });
