@@ -13,6 +13,7 @@
 #include "shell/qt/classlib/form.h"
 #include "shell/qt/startup/translation.h"
 #include "tests/qt/window/form_description.h"
+#include "tests/qt/window/text_roads.h"
 #include "tests/qt/window/window_fixture.h"
 #include "tools/skingen/skin_layout.h"
 
@@ -95,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
                                          FieldCase{"edff", 1, "French francs"},
                                          FieldCase{"edeuro", 2, "euros"}));
 
+// A field's context menu as Qt's own texts read, in each language.
+constexpr int kMenuSize = 7;
+constexpr const char* kEnglishMenu[kMenuSize] = {"Undo",  "Redo",   "Cut",       "Copy",
+                                                 "Paste", "Delete", "Select All"};
+constexpr const char* kFrenchMenu[kMenuSize] = {"Annuler", "Rétablir",  "Couper",           "Copier",
+                                                "Coller",  "Supprimer", "Tout sélectionner"};
+
 // What a screen reader says of the fields and the close hotspot follows the
 // language of the translation loaded before the window is made: French for
 // any French locale, English for every other. The window's own caption and
@@ -104,6 +112,7 @@ struct LanguageCase {
   const char* language;
   const char* names[4];  // edcfp, edff, edeuro, IQuitte
   const char* closeDescription;
+  const char* const* menu;  // a field's context menu, as Qt's own texts read it (kMenuSize)
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -129,13 +138,52 @@ TEST_P(LanguageTest, NamesTheFieldsAndTheHotspotInTheUsersLanguage) {
   EXPECT_EQ(form.accessibleName(), "Plinvor Euro");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LanguageTest,
-    testing::Values(
-        LanguageCase{"en_US", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"},
-        LanguageCase{"fr_FR", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"fr_CA", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"de_DE", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"}));
+// Qt's own texts follow the program's language, not the user's first one:
+// under de_DE the whole window speaks English. Whatever its words, the
+// menu's Paste is the field's own, which takes the blanks around the text
+// away.
+TEST_P(LanguageTest, FieldsContextMenuSpeaksTheLanguageAndPastesAsTheField) {
+  const LanguageCase& c = GetParam();
+  plinvor::LoadTranslation(QLocale(c.locale));
+  TForm1 form;
+  QMenu* menu = OpenContextMenu(form.edcfp);
+  ASSERT_NE(menu, nullptr);
+  QStringList shown;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) shown << ShownLabel(action->text());
+  }
+  menu->close();
+  QStringList expected;
+  for (int i = 0; i < kMenuSize; ++i) expected << QString::fromUtf8(c.menu[i]);
+  EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" \t12 \n"));
+  ASSERT_TRUE(TriggerContextMenu(form.edcfp, QString::fromUtf8(c.menu[4])));
+  EXPECT_EQ(form.edcfp->text(), "12");
+  EXPECT_FALSE(form.edeuro->text().isEmpty());  // a change without a key converts at once
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         testing::Values(LanguageCase{"en_US",
+                                                      "en",
+                                                      {"CFP francs", "French francs", "euros", "Quit"},
+                                                      "Closes Plinvor",
+                                                      kEnglishMenu},
+                                         LanguageCase{"fr_FR",
+                                                      "fr",
+                                                      {"francs CFP", "francs français", "euros", "Quitter"},
+                                                      "Ferme Plinvor",
+                                                      kFrenchMenu},
+                                         LanguageCase{"fr_CA",
+                                                      "fr",
+                                                      {"francs CFP", "francs français", "euros", "Quitter"},
+                                                      "Ferme Plinvor",
+                                                      kFrenchMenu},
+                                         LanguageCase{"de_DE",
+                                                      "en",
+                                                      {"CFP francs", "French francs", "euros", "Quit"},
+                                                      "Closes Plinvor",
+                                                      kEnglishMenu}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {
   form->edcfp->setText("8");
