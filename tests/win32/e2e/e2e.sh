@@ -148,8 +148,13 @@ test_overflow_rollback() {
   xdotool key --delay 80 1 E 4 9 3
   wait_for 5 "1E493 in edeuro to convert" converted_from 1E493
   read -r cfp ff < <(champs | head -n 2 | paste -sd' ')
-  xdotool key 1
-  hold_fields "1E4931 typed" "$cfp" "$ff" 1E493
+  # The Tab behind the 1 is the sign that the 1 is done with: one input
+  # queue, so once the Tab has moved the focus on, the 1's key-down, text
+  # and key-up (which converts and rolls back) have all been handled. The
+  # key-up of a Tab converts nothing.
+  xdotool key 1 Tab
+  wait_for 5 "the Tab after 1 to move the focus to edcfp" focus_in edcfp
+  fields_are "$cfp" "$ff" 1E493 || fail "1E4931 typed: the fields show $SEEN, expected «$cfp|$ff|1E493»"
 }
 converted_from() {
   local fields
