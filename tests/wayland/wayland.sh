@@ -406,15 +406,17 @@ shape_name() {
   for name in "${!CURSOR[@]}"; do [[ $1 != "${CURSOR[$name]}" ]] || { echo "$name"; return; }; done
   echo "unknown"
 }
-# settled_shape_is_not SHAPE: the cursor is another than SHAPE, the same in
-# two readings in a row.
-settled_shape_is_not() {
+# settled_shape: the cursor, the same in two readings in a row (0.1 s
+# apart: a cursor staying is the only sign that it has settled).
+settled_shape() {
   local first
-  cursor_shape && first=$SHAPE && sleep 0.1 && cursor_shape && [[ $SHAPE == "$first" && $SHAPE != "$1" ]]
+  cursor_shape && first=$SHAPE && sleep 0.1 && cursor_shape && [[ $SHAPE == "$first" ]]
 }
+# settled_shape_is_not SHAPE: the settled cursor is another than SHAPE.
+settled_shape_is_not() { settled_shape && [[ $SHAPE != "$1" ]]; }
 learn_cursors() {
   point_at 180 60   # the logo panel
-  wait_for 5 "Plinvor's cursor over its skin" cursor_shape
+  wait_for 5 "Plinvor's cursor over its skin" settled_shape
   CURSOR[arrow]=$SHAPE
   point_at 200 142  # the CFP field
   wait_for 3 "the cursor to change over the CFP field from the skin's «${CURSOR[arrow]}»" \
