@@ -89,7 +89,7 @@ struct PlaceCase {
 };
 
 TEST(HintPlace, BelowThePointerKeptInsideTheArea) {
-  const QRect area(100, 50, 361, 328);  // a window at (100, 50)
+  const QRect area(100, 50, 360, 330);  // a window at (100, 50)
   const QSize hint(50, 20);
   const PlaceCase cases[] = {
       {"room below and to the right", {200, 100}, {200, 120}},
