@@ -8,7 +8,8 @@ scripts take them from the description or from the header made of it.
 
 Every tracked text file is searched (git ls-files; every file under the
 tree where there is no Git), except the files of literal_allow_list.txt,
-each listed there with the reason the number means something else there.
+each listed there with the reason the number means something else there,
+and this file itself.
 
 Usage: literals_test.py SOURCE_DIR"""
 import pathlib
@@ -23,6 +24,7 @@ PATTERNS = [
 ]
 DESCRIPTION = "shell/form/form1.ui"
 ALLOW_LIST = "tests/form/literal_allow_list.txt"
+SELF = "tests/form/literals_test.py"  # names the numbers it looks for
 
 
 def tracked(root):
@@ -50,7 +52,7 @@ def main(root):
     entries = allowed(root)
     found = []
     for path in tracked(root):
-        if path in (DESCRIPTION, ALLOW_LIST) or any(
+        if path in (DESCRIPTION, ALLOW_LIST, SELF) or any(
                 path == e or (e.endswith("/") and path.startswith(e)) for e in entries):
             continue
         try:
