@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Fails while a fact of the form description is written anywhere but in
 the description (shell/form/form1.ui): the window's place and size (465,
-178, 361, 328), its key colour (255, 0, 0) or the fields' control
+178, 361, 328), its key colour (255, 0, 0, or FF0000) or the fields' control
 identifiers worked out as "100 + tag". The programs, tests, benchmarks and
 scripts take them from the description or from the header made of it.
 
@@ -20,6 +20,7 @@ import sys
 PATTERNS = [
     (re.compile(r"(?<![\w.])(465|178|361|328)(?![\w.])"), "the window's place or size"),
     (re.compile(r"\b255\s*,\s*0\s*,\s*0\b"), "the key colour"),
+    (re.compile(r"\b(0x)?ff0000\b", re.IGNORECASE), "the key colour"),
     (re.compile(r"100\s*\+\s*tag", re.IGNORECASE), "the fields' control identifiers"),
 ]
 DESCRIPTION = "shell/form/form1.ui"
