@@ -29,6 +29,13 @@ TEST_F(WindowTest, IsAFixedFramelessWindowAtItsStoredPlace) {
   EXPECT_EQ(form->CoolForm1->Picture().size(), QSize(skin::kWidth, skin::kHeight));
 }
 
+// The skin is drawn with the see-through colour that the form description
+// gives the window.
+TEST_F(WindowTest, TakesItsKeyColourFromTheDescriptionAsTheSkinIsDrawn) {
+  EXPECT_EQ(form->TransparentColorValue(),
+            QColor(skin::kKeyColour.r, skin::kKeyColour.g, skin::kKeyColour.b));
+}
+
 // The form description against the skin that it is drawn for: the window
 // shows the picture from its top-left corner, the bottom rows cut off; each
 // amount field lies in the white of its frame, 10 pixels in from the white's
