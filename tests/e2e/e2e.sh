@@ -372,7 +372,7 @@ on_screen() {
   ((WX >= 0 && WY >= 0 && WX + WW <= ${sw%x*} && WY + WH <= ${sw#*x}))
 }
 
-# On a screen too small for the stored place (465, 178), the window opens
+# On a screen too small for the stored place (the form description's), the window opens
 # just inside it, its close disc on the screen and working.
 test_small_screen() {
   local sw=${SCREEN%x*} sh=${SCREEN#*x}

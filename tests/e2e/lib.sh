@@ -40,10 +40,11 @@ harness_begin() {
     case $name in
       Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
       ed*) FIELD_TOP[$name]=$y FIELD_CROP[$name]="${w}x$h+$x+$y" ;;
+      KeyColour) KEY_COLOUR=$x ;;
     esac
   done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/form_geometry.py")
-  [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
-  readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP
+  [[ -n $WIN_X && -n $KEY_COLOUR ]] || { echo "lib.sh: the form description gave no window geometry or key colour" >&2; exit 1; }
+  readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP KEY_COLOUR
 
   mkdir -p "${ARTIFACTS:?}"
   rm -f "$ARTIFACTS"/*
@@ -190,7 +191,7 @@ white_count() { convert "$1" -format '%[fx:round(mean*w*h)]' info:; }
 # desktop beneath; and no pixel of it is pure red.
 check_see_through() {
   convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
-  where '#FF0000' "$TMP/skin.png" "$TMP/key.png"
+  where "$KEY_COLOUR" "$TMP/skin.png" "$TMP/key.png"
   (($(white_count "$TMP/key.png") > 30000)) || fail "the skin $SKIN_BMP has hardly any key colour"
   # Key-coloured skin pixels where the screen does not show the desktop.
   where "$DESKTOP" "$1" "$TMP/desktop.png"
@@ -198,7 +199,7 @@ check_see_through() {
   (($(white_count "$TMP/hidden.png") == 0)) ||
     fail "$(white_count "$TMP/hidden.png") key-coloured pixels do not show the desktop, e.g." \
          "$(white_places "$TMP/hidden.png")"
-  where '#FF0000' "$1" "$TMP/red.png"
+  where "$KEY_COLOUR" "$1" "$TMP/red.png"
   (($(white_count "$TMP/red.png") == 0)) ||
     fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
 }
@@ -210,7 +211,7 @@ white_places() { convert "$1" txt:- | grep -i '#FFFFFF' | head -n 5 | cut -d: -f
 check_scaled_see_through() {
   local window=$1 scale=$2 ww wh
   read -r ww wh < <(identify -format '%w %h\n' "$window")
-  where '#FF0000' "$window" "$TMP/red.png"
+  where "$KEY_COLOUR" "$window" "$TMP/red.png"
   (($(white_count "$TMP/red.png") == 0)) ||
     fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
   # The 1x skin's key colour, enlarged to the window's device pixels, and its
@@ -220,7 +221,7 @@ check_scaled_see_through() {
   local margin=1
   [[ $scale == *.* ]] && margin=2
   convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
-  where '#FF0000' "$TMP/skin.png" "$TMP/key1x.png"
+  where "$KEY_COLOUR" "$TMP/skin.png" "$TMP/key1x.png"
   convert "$TMP/key1x.png" -sample "${ww}x$wh!" -virtual-pixel Black -morphology Erode "Square:$margin" "$TMP/key.png"
   convert "$TMP/key1x.png" -negate -sample "${ww}x$wh!" -virtual-pixel Black \
     -morphology Erode "Square:$margin" "$TMP/art.png"

@@ -27,8 +27,8 @@
 // Where a window whose frame is `frame` opens on a screen whose available
 // area is `area`: where it is when it lies wholly inside; otherwise moved
 // along each axis just far enough to come inside (to the area's left or top
-// edge when it is larger than the area). Example: a 361 x 328 window at
-// (465, 178) on an 800 x 600 screen opens at (439, 178).
+// edge when it is larger than the area). Example: a 300 x 200 window at
+// (600, 100) on an 800 x 600 screen opens at (500, 100).
 QPoint PlaceInside(const QRect& frame, const QRect& area);
 
 class TForm : public QWidget {

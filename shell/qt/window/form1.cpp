@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 #include <QWindow>
 
 #include "converter/separateurs.h"
@@ -74,8 +75,11 @@ std::pair<int, int> DeviceSpan(int n, qreal ratio, int limit) {
   return {first, last};
 }
 
-QPixmap SkinPicture(int scale) {
-  QPixmap picture(scale == 1 ? QStringLiteral(":/skin.bmp") : QStringLiteral(":/skin@%1x.bmp").arg(scale));
+// The skin's drawing for `scale`, as the form description lists them on
+// the skin (its Pictures, from 1x up).
+QPixmap SkinPicture(const TImage& skin, int scale) {
+  const QStringList pictures = skin.property("Pictures").toStringList();
+  QPixmap picture(pictures.value(scale - 1));
   picture.setDevicePixelRatio(scale);
   return picture;
 }
@@ -161,6 +165,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
     setAttribute(Qt::WA_TranslucentBackground);
   }
+  TakeSkinForScale();
   for (TEdit* field : {edcfp, edff, edeuro}) {
     field->installEventFilter(this);
     // An amount that arrives whole and is grouped otherwise than the
@@ -177,7 +182,7 @@ void TForm1::TakeSkinForScale() {
   const int scale = plinvor::SkinScale(devicePixelRatioF());
   if (scale == skinScale_) return;
   skinScale_ = scale;
-  QPixmap picture = SkinPicture(scale);
+  QPixmap picture = SkinPicture(*CoolForm1, scale);
   // A translucent window shows whatever the components leave unpainted, and
   // their masks can only cut whole logical pixels: the skin's key colour is
   // made transparent in the picture itself, device pixel by device pixel.

@@ -103,9 +103,9 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void TakeSkinForScale();
 
   bool transparentColor_ = false;
-  QColor keyColour_{255, 0, 0};
+  QColor keyColour_;  // the form description's
   QRegion deviceShape_;
-  int skinScale_ = 1;  // the form description's picture is the 1x one
+  int skinScale_ = 0;  // none taken yet
   bool moving_ = false;
   bool wmMoving_ = false;  // the window manager was asked to move the window
   QPoint grip_;  // the pointer's offset from the window's top-left corner

@@ -26,10 +26,6 @@ namespace form1 = plinvor::form1;
 
 namespace {
 
-// The control identifier of the amount field of currency `tag`: what an
-// assistive tool or a test asks for.
-constexpr int kFieldId = 100;
-
 const form1::Component& FindComponent(std::wstring_view name) {
   for (const auto& c : form1::kComponents) {
     if (name == c.name) return c;
@@ -49,8 +45,25 @@ bool LeftButtonDown() {
   return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
 
+// The resource of the skin's drawing for `scale`, as the description lists
+// them.
 const wchar_t* SkinResource(int scale) {
-  return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X";
+  for (const auto& p : form1::kPictures) {
+    if (p.scale == scale) return p.resource;
+  }
+  throw std::runtime_error("The form description has no skin picture for scale " + std::to_string(scale));
+}
+
+// The system cursor for a cursor shape of the description (Qt's names).
+LPCWSTR SystemCursor(std::wstring_view shape) {
+  static const std::pair<std::wstring_view, LPCWSTR> kCursors[] = {{L"", IDC_ARROW},
+                                                                   {L"ArrowCursor", IDC_ARROW},
+                                                                   {L"PointingHandCursor", IDC_HAND},
+                                                                   {L"IBeamCursor", IDC_IBEAM}};
+  for (const auto& [name, cursor] : kCursors) {
+    if (name == shape) return cursor;
+  }
+  throw std::runtime_error("The form description names a cursor this program lacks: " + plinvor::Utf8(shape));
 }
 
 }  // namespace
@@ -71,7 +84,7 @@ void TForm1::RegisterClassOnce(HINSTANCE instance, HICON icon) {
   }
 }
 
-TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
+TForm1::TForm1(plinvor::TApplication& application, plinvor::Language language) : application_(application) {
   RegisterClassOnce(application.Instance(), application.Icon());
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
@@ -99,9 +112,10 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     if (c.tag < 0 || c.tag >= static_cast<int>(edits_.size()) || edits_[static_cast<std::size_t>(c.tag)]) {
       throw std::runtime_error("The form description gives an amount field a Tag that is no currency");
     }
-    auto edit = std::make_unique<TEdit>(hwnd_, kFieldId + c.tag, c.tag);
+    auto edit = std::make_unique<TEdit>(hwnd_, c.controlId, c.tag);
     Bind(c, *edit);
-    edit->SetAccessibleName(c.accessibleName);
+    edit->SetAccessibleName(c.accessibleName.In(language));
+    edit->SetAccessibleDescription(c.accessibleDescription.In(language));
     edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
     edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
       TypeDecimalSeparator(sender, key, character);
@@ -120,6 +134,7 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
   edition_ = std::make_unique<plinvor::CycleAvecChamps<plinvor::ChampEdit>>(
       Field(plinvor::TagCfp), Field(plinvor::TagFf), Field(plinvor::TagEuro), taux_, separators_);
   const auto& hotspot = FindComponent(L"IQuitte");
+  hotspotCursor_ = SystemCursor(hotspot.cursor);
   for (int i = 0; i < hotspot.bindingCount; ++i) {
     if (std::wstring_view(hotspot.bindings[i].event) != L"clicked") continue;
     if (std::wstring_view(hotspot.bindings[i].handler) != L"IQuitteClick") {
@@ -332,7 +347,7 @@ bool TForm1::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&at);
   ScreenToClient(hwnd_, &at);
   const RECT hotspot = HotspotArea();
-  SetCursor(LoadCursorW(nullptr, PtInRect(&hotspot, at) ? IDC_HAND : IDC_ARROW));
+  SetCursor(LoadCursorW(nullptr, PtInRect(&hotspot, at) ? hotspotCursor_ : IDC_ARROW));
   return true;
 }
 
@@ -366,9 +381,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == EN_CHANGE) {
-        const int tag = LOWORD(wParam) - kFieldId;
-        if (tag >= 0 && tag < static_cast<int>(edits_.size()) && edits_[static_cast<std::size_t>(tag)]) {
-          edits_[static_cast<std::size_t>(tag)]->Changed();
+        for (const auto& edit : edits_) {
+          if (edit && edit->Handle() == reinterpret_cast<HWND>(lParam)) edit->Changed();
         }
         return 0;
       }

@@ -26,13 +26,15 @@
 #include "shell/win32/classlib/edit.h"
 #include "shell/win32/classlib/form.h"
 #include "shell/win32/classlib/hint.h"
+#include "shell/win32/classlib/user_language.h"
 #include "shell/win32/window/champ_edit.h"
 #include "shell/win32/window/form_types.h"
 
 class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
  public:
   // Makes the window, still hidden, with its components; runs FormCreate.
-  explicit TForm1(plinvor::TApplication& application);
+  // What assistive tools say of the fields is in `language`.
+  explicit TForm1(plinvor::TApplication& application, plinvor::Language language = plinvor::UserLanguage());
   ~TForm1() override;
 
   HWND FormHandle() const override { return hwnd_; }
@@ -100,6 +102,7 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   std::array<std::unique_ptr<plinvor::TEdit>, 3> edits_;  // by Tag
   std::unique_ptr<plinvor::THint> hint_;
   void (TForm1::*hotspotClick_)() = nullptr;
+  LPCWSTR hotspotCursor_ = IDC_ARROW;
   HFONT font_ = nullptr;
   HBITMAP skin_ = nullptr;
   int skinScale_ = 0;

@@ -30,6 +30,13 @@ TEST_F(WindowTest, IsAFixedFramelessWindowAtItsStoredPlace) {
   EXPECT_EQ(form->CoolForm1->Picture().size(), QSize(skin::kWidth, skin::kHeight));
 }
 
+// The skin is drawn with the see-through colour that the form description
+// gives the window.
+TEST_F(WindowTest, TakesItsKeyColourFromTheDescriptionAsTheSkinIsDrawn) {
+  EXPECT_EQ(form->TransparentColorValue(),
+            QColor(skin::kKeyColour.r, skin::kKeyColour.g, skin::kKeyColour.b));
+}
+
 // The form description against the skin that it is drawn for: the window
 // shows the picture from its top-left corner, the bottom rows cut off; each
 // amount field lies in the white of its frame, 10 pixels in from the white's
@@ -225,7 +232,7 @@ TEST_F(WindowTest, KeyColouredPixelsAreCutOutOfTheShape) {
   int cut = 0, wrong = 0;
   for (int y = 0; y < painted.height(); ++y) {
     for (int x = 0; x < painted.width(); ++x) {
-      const bool key = painted.pixel(x, y) == qRgb(255, 0, 0);
+      const bool key = painted.pixel(x, y) == form->TransparentColorValue().rgb();
       cut += key;
       wrong += key == shape.contains(QPoint(x, y));
     }
@@ -235,11 +242,14 @@ TEST_F(WindowTest, KeyColouredPixelsAreCutOutOfTheShape) {
 }
 
 TEST_F(WindowTest, ANearlyRedPixelIsOpaqueAndAPaintedRedOneIsCut) {
+  const QColor key = form->TransparentColorValue();
+  QColor nearly = key;
+  nearly.setRed(key.red() > 0 ? key.red() - 1 : 1);
   QPixmap picture(form->CoolForm1->Picture().size());
-  picture.fill(QColor(254, 0, 0));
+  picture.fill(nearly);
   {
     QPainter p(&picture);
-    p.fillRect(0, 0, 10, 10, QColor(255, 0, 0));
+    p.fillRect(0, 0, 10, 10, key);
   }
   form->CoolForm1->setPicture(picture);
   form->UpdateShape();
@@ -249,7 +259,7 @@ TEST_F(WindowTest, ANearlyRedPixelIsOpaqueAndAPaintedRedOneIsCut) {
 
 TEST_F(WindowTest, AFieldInTheKeyColourBecomesSeeThroughToo) {
   QPalette red = form->edff->palette();
-  red.setColor(QPalette::Base, QColor(255, 0, 0));
+  red.setColor(QPalette::Base, form->TransparentColorValue());
   form->edff->setPalette(red);
   form->UpdateShape();
   EXPECT_FALSE(form->mask().contains(QPoint(150, 186)));
@@ -323,7 +333,8 @@ TEST_F(WindowTest, RightAndMiddleDragsDoNotMoveTheWindow) {
 }
 
 // Where the window opens: at its stored place when the screen's available
-// area holds it whole, else just inside that area.
+// area holds it whole, else just inside that area. The cases are the
+// description's window (stored) on screens around it.
 struct PlaceCase {
   const char* screen;
   QRect area;
@@ -338,16 +349,20 @@ TEST_P(PlaceInsideTest, KeepsTheStoredPlaceOrComesJustInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlaceInsideTest,
-    testing::Values(PlaceCase{"1280 x 1024", {0, 0, 1280, 1024}, {465, 178}},
-                    PlaceCase{"826 x 506, just large enough", {0, 0, 826, 506}, {465, 178}},
-                    PlaceCase{"800 x 600", {0, 0, 800, 600}, {439, 178}},
-                    PlaceCase{"768 x 1024, portrait", {0, 0, 768, 1024}, {407, 178}},
-                    PlaceCase{"1280 x 1024 at 200 % (640 x 512)", {0, 0, 640, 512}, {279, 178}},
-                    PlaceCase{"1920 x 1080 at 300 % (640 x 360)", {0, 0, 640, 360}, {279, 32}},
-                    PlaceCase{"a 32-pixel panel on the left", {32, 0, 992, 768}, {465, 178}},
-                    PlaceCase{"a panel at the top, 800 x 500 below it", {0, 100, 800, 500}, {439, 178}},
-                    PlaceCase{"a second screen left of the first", {-1024, 0, 1024, 768}, {-361, 178}},
-                    PlaceCase{"smaller than the window", {0, 0, 300, 200}, {0, 0}}),
+    testing::Values(
+        PlaceCase{"1280 x 1024", {0, 0, 1280, 1024}, stored.topLeft()},
+        PlaceCase{"just large enough", {QPoint(), stored.bottomRight()}, stored.topLeft()},
+        PlaceCase{"800 x 600", {0, 0, 800, 600}, {800 - stored.width(), stored.y()}},
+        PlaceCase{"768 x 1024, portrait", {0, 0, 768, 1024}, {768 - stored.width(), stored.y()}},
+        PlaceCase{"1280 x 1024 at 200 % (640 x 512)", {0, 0, 640, 512}, {640 - stored.width(), stored.y()}},
+        PlaceCase{"1920 x 1080 at 300 % (640 x 360)",
+                  {0, 0, 640, 360},
+                  {640 - stored.width(), 360 - stored.height()}},
+        PlaceCase{"a 32-pixel panel on the left", {32, 0, 992, 768}, stored.topLeft()},
+        PlaceCase{
+            "a panel at the top, 800 x 500 below it", {0, 100, 800, 500}, {800 - stored.width(), stored.y()}},
+        PlaceCase{"a second screen left of the first", {-1024, 0, 1024, 768}, {-stored.width(), stored.y()}},
+        PlaceCase{"smaller than the window", {0, 0, 300, 200}, {0, 0}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

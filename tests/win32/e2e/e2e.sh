@@ -400,7 +400,9 @@ arch=$1
 shift
 PLINVOR=${PLINVOR:-$root/build/windows-$arch/Plinvor.exe}
 CHAMPS=$root/build/windows-$arch/tests/win32/tools/plinvor_champs.exe
-SKIN_BMP=${SKIN_BMP:-$root/assets/skin.bmp}
+# The skin's 1x drawing, as the form description names it.
+SKIN_BMP=${SKIN_BMP:-$root/assets/$(python3 "$root/shell/form/form_description.py" --ui "$root/shell/form/form1.ui" \
+  --pictures | awk 'NR == 1 { print $2 }')}
 artifacts=$root/build/windows-$arch/tests/win32/e2e/artifacts
 for f in "$PLINVOR" "$CHAMPS" "$SKIN_BMP"; do
   [[ -f $f ]] || { echo "e2e.sh: $f is missing (scripts/build-windows builds it)" >&2; exit 2; }

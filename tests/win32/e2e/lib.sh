@@ -26,10 +26,11 @@ read_form_geometry() {
     case $name in
       Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
       ed*) FIELD_TOP[$name]=$y FIELD_LEFT[$name]=$x FIELD_HEIGHT[$name]=$h ;;
+      KeyColour) KEY_COLOUR=$x ;;
     esac
   done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/../../e2e/form_geometry.py")
-  [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
-  readonly WIN_X WIN_Y WIN_W WIN_H
+  [[ -n $WIN_X && -n $KEY_COLOUR ]] || { echo "lib.sh: the form description gave no window geometry or key colour" >&2; exit 1; }
+  readonly WIN_X WIN_Y WIN_W WIN_H KEY_COLOUR
 }
 
 # case_begin: the case's artifacts folder, emptied, a TMP folder of its own,
