@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The baselines that startup_bench measures Plinvor against.
 // bare_window: the least a skinned Win32 window can be. A WS_POPUP window of
-// Plinvor's size and place (361 x 328 at 465, 178), layered with red as its
-// see-through colour key, that paints one fill and a see-through corner, and
+// Plinvor's size and place, layered with Plinvor's see-through colour key
+// (all three from the form description), that paints one fill and a see-through corner, and
 // ends on WM_CLOSE.
 // three_fields_window (built with PLINVOR_THREE_FIELDS): the least that
 // Plinvor's window can be, the floor of its start-up. The same window with
@@ -10,16 +10,17 @@
 // with the focus, and Plinvor's manifest.
 #include <windows.h>
 
-#ifdef PLINVOR_THREE_FIELDS
 #include <string_view>
 
 #include "shell/win32/window/form1_description.h"
-#endif
 
 namespace {
 
-constexpr int kX = 465, kY = 178, kWidth = 361, kHeight = 328;
-constexpr COLORREF kKey = RGB(255, 0, 0);
+namespace form1 = plinvor::form1;
+constexpr int kX = form1::kLeft, kY = form1::kTop, kWidth = form1::kClientWidth,
+              kHeight = form1::kClientHeight;
+constexpr COLORREF kKey = RGB(form1::kTransparentColorValue.red, form1::kTransparentColorValue.green,
+                              form1::kTransparentColorValue.blue);
 constexpr COLORREF kFill = RGB(0x30, 0x50, 0x90);
 
 void OnPaint(HWND window) {

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "shell/win32/classlib/deflated_bitmap.h"
+#include "shell/win32/window/form1_description.h"
 
 namespace {
 
@@ -48,14 +50,16 @@ int main(int argc, char** argv) {
   const HINSTANCE module = GetModuleHandleW(nullptr);
   std::printf("Skin drawing to a DIB section, ms (median of %d rounds)\n", rounds);
   std::printf("%-8s %12s %12s\n", "", "deflated", "bitmap");
-  const struct {
-    const char* name;
-    const wchar_t* deflated;
-    const wchar_t* bitmap;
-  } skins[] = {{"1x", L"SKIN_1X", L"SKIN_1X_BMP"},
-               {"2x", L"SKIN_2X", L"SKIN_2X_BMP"},
-               {"3x", L"SKIN_3X", L"SKIN_3X_BMP"}};
-  for (const auto& skin : skins) {
+  // Each drawing of the form description, beside its bitmap (the test
+  // resources name it after the drawing's resource, with "_BMP").
+  for (const auto& picture : plinvor::form1::kPictures) {
+    const std::string name = std::to_string(picture.scale) + "x";
+    const std::wstring bitmapName = std::wstring(picture.resource) + L"_BMP";
+    const struct {
+      const char* name;
+      const wchar_t* deflated;
+      const wchar_t* bitmap;
+    } skin{name.c_str(), picture.resource, bitmapName.c_str()};
     const double deflated =
         MedianMs(rounds, [&] { return plinvor::LoadDeflatedBitmap(module, skin.deflated); });
     const double bitmap = MedianMs(rounds, [&] {

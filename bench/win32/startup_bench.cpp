@@ -32,6 +32,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/win32/window/form1_description.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 10000;
@@ -164,7 +166,7 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
   int runs = 20;
-  POINT probe = {465 + 180, 178 + 60};
+  POINT probe = {plinvor::form1::kLeft + 180, plinvor::form1::kTop + 60};
   std::vector<std::wstring> programs;
   for (int i = 1; i < argc; ++i) {
     std::wstring arg = argv[i];

@@ -25,8 +25,8 @@ struct PixelPoint {
 // in reach). The stored place was chosen for a screen of 1024 x 768 or
 // more; on a smaller one (or one scaled to 200 %) the window would open
 // partly outside, its close disc out of reach.
-// Example: a 361 x 328 window at (465, 178) in an 800 x 600 area opens at
-// (439, 178).
+// Example: a 300 x 200 window at (600, 100) in an 800 x 600 area opens at
+// (500, 100).
 PixelPoint PlaceInside(const PixelRect& frame, const PixelRect& area);
 
 }  // namespace plinvor

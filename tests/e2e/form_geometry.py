@@ -4,7 +4,8 @@
 (shell/form/form1.ui, or the file given) states them, one line each:
 "NAME X Y WIDTH HEIGHT". The window's X and Y are its Left and Top, on the
 screen; a component's are within the window. Components without a stated
-geometry are left out."""
+geometry are left out. Then one line "KeyColour #RRGGBB": the window's
+see-through colour (its TransparentColorValue)."""
 import pathlib
 import sys
 import xml.etree.ElementTree as ET
@@ -25,3 +26,5 @@ for widget in form.findall("widget"):
     if geometry is not None:
         rect = geometry.find("rect")
         print(widget.get("name"), *(rect.findtext(k) for k in ("x", "y", "width", "height")))
+key = prop(form, "TransparentColorValue").find("color")
+print("KeyColour", "#" + "".join(f"{int(key.findtext(c)):02X}" for c in ("red", "green", "blue")))

@@ -40,10 +40,11 @@ harness_begin() {
     case $name in
       Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
       ed*) FIELD_TOP[$name]=$y FIELD_CROP[$name]="${w}x$h+$x+$y" ;;
+      KeyColour) KEY_COLOUR=$x ;;
     esac
   done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/form_geometry.py")
-  [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
-  readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP
+  [[ -n $WIN_X && -n $KEY_COLOUR ]] || { echo "lib.sh: the form description gave no window geometry or key colour" >&2; exit 1; }
+  readonly WIN_X WIN_Y WIN_W WIN_H FIELD_TOP FIELD_CROP KEY_COLOUR
 
   mkdir -p "${ARTIFACTS:?}"
   rm -f "$ARTIFACTS"/*
@@ -190,7 +191,7 @@ white_count() { convert "$1" -format '%[fx:round(mean*w*h)]' info:; }
 # desktop beneath; and no pixel of it is pure red.
 check_see_through() {
   convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
-  where '#FF0000' "$TMP/skin.png" "$TMP/key.png"
+  where "$KEY_COLOUR" "$TMP/skin.png" "$TMP/key.png"
   (($(white_count "$TMP/key.png") > 30000)) || fail "the skin $SKIN_BMP has hardly any key colour"
   # Key-coloured skin pixels where the screen does not show the desktop.
   where "$DESKTOP" "$1" "$TMP/desktop.png"
@@ -198,7 +199,7 @@ check_see_through() {
   (($(white_count "$TMP/hidden.png") == 0)) ||
     fail "$(white_count "$TMP/hidden.png") key-coloured pixels do not show the desktop, e.g." \
          "$(white_places "$TMP/hidden.png")"
-  where '#FF0000' "$1" "$TMP/red.png"
+  where "$KEY_COLOUR" "$1" "$TMP/red.png"
   (($(white_count "$TMP/red.png") == 0)) ||
     fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
 }
@@ -210,7 +211,7 @@ white_places() { convert "$1" txt:- | grep -i '#FFFFFF' | head -n 5 | cut -d: -f
 check_scaled_see_through() {
   local window=$1 scale=$2 ww wh
   read -r ww wh < <(identify -format '%w %h\n' "$window")
-  where '#FF0000' "$window" "$TMP/red.png"
+  where "$KEY_COLOUR" "$window" "$TMP/red.png"
   (($(white_count "$TMP/red.png") == 0)) ||
     fail "$(white_count "$TMP/red.png") pure red pixels in the window, e.g. $(white_places "$TMP/red.png")"
   # The 1x skin's key colour, enlarged to the window's device pixels, and its
@@ -220,7 +221,7 @@ check_scaled_see_through() {
   local margin=1
   [[ $scale == *.* ]] && margin=2
   convert "$SKIN_BMP" -crop "${WIN_W}x$WIN_H+0+0" +repage "$TMP/skin.png"
-  where '#FF0000' "$TMP/skin.png" "$TMP/key1x.png"
+  where "$KEY_COLOUR" "$TMP/skin.png" "$TMP/key1x.png"
   convert "$TMP/key1x.png" -sample "${ww}x$wh!" -virtual-pixel Black -morphology Erode "Square:$margin" "$TMP/key.png"
   convert "$TMP/key1x.png" -negate -sample "${ww}x$wh!" -virtual-pixel Black \
     -morphology Erode "Square:$margin" "$TMP/art.png"
@@ -246,9 +247,14 @@ press_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) mousedown "${3:-
 release() { xdotool mouseup "${1:-1}"; }
 # glide_to X Y: moves the pointer there in small steps, as a hand would.
 glide_to() {
-  local x0 y0 x1=$((WX + $1)) y1=$((WY + $2)) i steps=10
-  eval "$(xdotool getmouselocation --shell)"
-  x0=$X y0=$Y
+  local x0 y0 x1=$((WX + $1)) y1=$((WY + $2)) i steps=10 name value
+  # Where the pointer is: "X=...", "Y=..." among the lines of --shell.
+  while IFS='=' read -r name value; do
+    case $name in
+      X) x0=$value ;;
+      Y) y0=$value ;;
+    esac
+  done < <(xdotool getmouselocation --shell)
   for ((i = 1; i <= steps; i++)); do
     xdotool mousemove --sync $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
     sleep 0.02
@@ -269,6 +275,29 @@ field_text() {
     sleep 0.05
   done
   printf '%s' "$text"
+}
+
+# events_handled WHAT: a round trip through the program, for a check that
+# something did not happen after WHAT: the key 1 typed into the CFP field
+# (empty, with the keyboard focus), then read back with the mouse
+# (field_text). The program handles the events of its X connection in order
+# and sends its requests in order: once the 1 shows, it has handled every
+# event sent before the key, and the X server has done every request that it
+# made for them (a move of its window, an unmap). Fails the test when the
+# program ends or the 1 never shows.
+events_handled() {
+  HANDLED_AFTER=$1
+  wait_for_focus
+  xdotool type 1
+  wait_for 3 "a key typed after $1 to show in the CFP field" typed_key_shows
+}
+typed_key_shows() {
+  local got
+  process_ended "$PLINVOR_PID" && fail "Plinvor ended after $HANDLED_AFTER"
+  window_geometry || return 1  # read where the window is, moved or not
+  got=$(field_text edcfp)
+  SEEN="«$got» in the CFP field"
+  [[ $got == 1 ]]
 }
 
 # click_in FIELD [BUTTON]: a click into an amount field, beside the point

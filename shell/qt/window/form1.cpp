@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 #include <QWindow>
 
 #include "converter/separateurs.h"
@@ -74,8 +75,11 @@ std::pair<int, int> DeviceSpan(int n, qreal ratio, int limit) {
   return {first, last};
 }
 
-QPixmap SkinPicture(int scale) {
-  QPixmap picture(scale == 1 ? QStringLiteral(":/skin.bmp") : QStringLiteral(":/skin@%1x.bmp").arg(scale));
+// The skin's drawing for `scale`, as the form description lists them on
+// the skin (its Pictures, from 1x up).
+QPixmap SkinPicture(const TImage& skin, int scale) {
+  const QStringList pictures = skin.property("Pictures").toStringList();
+  QPixmap picture(pictures.value(scale - 1));
   picture.setDevicePixelRatio(scale);
   return picture;
 }
@@ -149,6 +153,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   // values; the object is a TForm1 by now, so the handlers bind by name.
   plinvor::LoadResources();  // the skin picture
   setupUi(this);
+  edition_ = std::make_unique<plinvor::CycleAvecChamps<plinvor::ChampEdit>>(*edcfp, *edff, *edeuro, taux_,
+                                                                            separators_);
   // The skin is the whole window, with no frame around it.
   setWindowFlag(Qt::FramelessWindowHint);
   CoolForm1->setGeometry(rect());
@@ -159,14 +165,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
     setAttribute(Qt::WA_TranslucentBackground);
   }
+  TakeSkinForScale();
   for (TEdit* field : {edcfp, edff, edeuro}) {
     field->installEventFilter(this);
     // An amount that arrives whole and is grouped otherwise than the
     // locale groups was written in another convention: refused, never read
     // as another amount.
-    field->SetWholeTextCheck([](const QString& text) {
-      return plinvor::GroupementValide(text.toStdString(), plinvor::SeparateursCourants);
-    });
+    field->SetWholeTextCheck(
+        [this](const QString& text) { return plinvor::GroupementValide(text.toStdString(), separators_); });
   }
   Loaded();
   FormCreate();
@@ -176,7 +182,7 @@ void TForm1::TakeSkinForScale() {
   const int scale = plinvor::SkinScale(devicePixelRatioF());
   if (scale == skinScale_) return;
   skinScale_ = scale;
-  QPixmap picture = SkinPicture(scale);
+  QPixmap picture = SkinPicture(*CoolForm1, scale);
   // A translucent window shows whatever the components leave unpainted, and
   // their masks can only cut whole logical pixels: the skin's key colour is
   // made transparent in the picture itself, device pixel by device pixel.
@@ -191,14 +197,14 @@ void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
   // A field bound to the handlers with any other Tag is a fault of the form
   // description: refused (std::out_of_range), never indexed past the end.
-  return champs_.at(static_cast<std::size_t>(sender.Tag()));
+  return edition_->champs.at(static_cast<std::size_t>(sender.Tag()));
 }
 
 void TForm1::edcfpKeyDown(TEdit*, int, Qt::KeyboardModifiers) {}
 
-void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.Edited(Champ(*sender)); }
+void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { edition_->cycle.Edited(Champ(*sender)); }
 
-void TForm1::edcfpChange(TEdit* sender) { cycle_.Edited(Champ(*sender)); }
+void TForm1::edcfpChange(TEdit* sender) { edition_->cycle.Edited(Champ(*sender)); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
@@ -210,7 +216,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
       k->text().isEmpty()) {
     return TForm::eventFilter(watched, e);
   }
-  const QString decimal = QString::fromUtf8(std::string_view(plinvor::SeparateurDecimal));
+  const QString decimal = QString::fromUtf8(std::string_view(separators_.decimal));
   if (decimal.isEmpty() || k->text() == decimal) return TForm::eventFilter(watched, e);
   QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
                   k->nativeModifiers(), decimal, k->isAutoRepeat(), k->count());
@@ -219,7 +225,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   return true;
 }
 
-void TForm1::Effacer() { cycle_.Effacer(); }
+void TForm1::Effacer() { edition_->cycle.Effacer(); }
 
 void TForm1::IQuitteClick(TImage*) { close(); }
 
@@ -298,6 +304,7 @@ bool TForm1::event(QEvent* e) {
       TakeSkinForScale();
       UpdateShape();
       break;
+    case QEvent::LocaleChange: separators_ = plinvor::LireSeparateurs(); break;
     default: break;
   }
   return TForm::event(e);

@@ -38,17 +38,21 @@ void WithPropServices(F use) {
 
 }  // namespace
 
-void SetAccessibleName(HWND control, const wchar_t* name) {
-  if (!name || !*name) return;
+void SetAccessibleTexts(HWND control, const wchar_t* name, const wchar_t* description) {
+  const bool hasName = name && *name, hasDescription = description && *description;
+  if (!hasName && !hasDescription) return;
   WithPropServices([&](IAccPropServices& services) {
-    services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name);
+    const auto id = static_cast<DWORD>(OBJID_CLIENT);
+    if (hasName) services.SetHwndPropStr(control, id, CHILDID_SELF, PROPID_ACC_NAME, name);
+    if (hasDescription)
+      services.SetHwndPropStr(control, id, CHILDID_SELF, PROPID_ACC_DESCRIPTION, description);
   });
 }
 
-void ClearAccessibleName(HWND control) {
+void ClearAccessibleTexts(HWND control) {
   WithPropServices([&](IAccPropServices& services) {
-    MSAAPROPID props[] = {PROPID_ACC_NAME};
-    services.ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 1);
+    MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    services.ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
   });
 }
 

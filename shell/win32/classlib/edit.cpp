@@ -49,7 +49,7 @@ TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
 
 TEdit::~TEdit() {
   if (!hwnd_) return;
-  if (named_) ClearAccessibleName(hwnd_);
+  if (named_) ClearAccessibleTexts(hwnd_);
   RemoveWindowSubclass(hwnd_, &SubclassProc, 0);
   DestroyWindow(hwnd_);
 }
@@ -78,6 +78,10 @@ void TEdit::SetCaretAtEnd() {
 }
 
 void TEdit::SetAccessibleName(std::wstring name) { accessibleName_ = std::move(name); }
+
+void TEdit::SetAccessibleDescription(std::wstring description) {
+  accessibleDescription_ = std::move(description);
+}
 
 void TEdit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
 
@@ -213,10 +217,10 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (keyChangePending_) RaiseChange();
       break;
     case WM_GETOBJECT:
-      // An assistive tool asks for the field: its name goes on before the
-      // answer is made.
-      if (!named_ && !accessibleName_.empty()) {
-        plinvor::SetAccessibleName(hwnd_, accessibleName_.c_str());
+      // An assistive tool asks for the field: its name and description go
+      // on before the answer is made.
+      if (!named_ && (!accessibleName_.empty() || !accessibleDescription_.empty())) {
+        plinvor::SetAccessibleTexts(hwnd_, accessibleName_.c_str(), accessibleDescription_.c_str());
         named_ = true;
       }
       break;

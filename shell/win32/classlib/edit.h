@@ -77,10 +77,14 @@ class TEdit {
   // field's too: painted with its background, and clicked as it is.
   void SetFont(HFONT font);
 
-  // The name that assistive tools give the field (accessibility.h). Set at
-  // the first query of an assistive tool (WM_GETOBJECT), not at once: a
-  // start without one pays nothing for it (COM and the annotation service).
+  // The name and the description that assistive tools give the field
+  // (accessibility.h). Set at the first query of an assistive tool
+  // (WM_GETOBJECT), not at once: a start without one pays nothing for it
+  // (COM and the annotation service).
   void SetAccessibleName(std::wstring name);
+  void SetAccessibleDescription(std::wstring description);
+  const std::wstring& AccessibleName() const { return accessibleName_; }
+  const std::wstring& AccessibleDescription() const { return accessibleDescription_; }
 
   // The parent's EN_CHANGE for this field.
   void Changed();
@@ -131,8 +135,8 @@ class TEdit {
   bool keyChangePending_ = false;  // a key changed the text; its release is to come
   bool settingText_ = false;  // the program is writing the text
   bool refusedHighSurrogate_ = false;  // the first half of a refused character
-  std::wstring accessibleName_;  // to be set at the first query
-  bool named_ = false;  // the accessible name is set
+  std::wstring accessibleName_, accessibleDescription_;  // to be set at the first query
+  bool named_ = false;  // the accessible name and description are set
 };
 
 }  // namespace plinvor

@@ -11,7 +11,7 @@ namespace plinvor {
 // the monitor that its top-left corner falls on, or of the nearest one,
 // when part of it would lie outside (plinvor::PlaceInside,
 // shell/behaviour/placement.h). Nothing else moves a window for it on
-// Windows: on an 800 x 600 desktop the stored (465, 178) would put the close
+// Windows: on an 800 x 600 desktop the stored place would put the close
 // disc off the edge.
 void PlaceInsideWorkArea(HWND window);
 
@@ -24,6 +24,9 @@ class TForm {
   virtual void Close() = 0;
   // Gives the keyboard focus back to the control that last had it.
   virtual void RestoreFocus() = 0;
+  // The user's regional settings changed (the thread's locale already
+  // follows them): the form reads again what it takes from them.
+  virtual void FormatSettingsChanged() = 0;
 };
 
 }  // namespace plinvor

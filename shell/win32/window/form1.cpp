@@ -26,10 +26,6 @@ namespace form1 = plinvor::form1;
 
 namespace {
 
-// The control identifier of the amount field of currency `tag`: what an
-// assistive tool or a test asks for.
-constexpr int kFieldId = 100;
-
 const form1::Component& FindComponent(std::wstring_view name) {
   for (const auto& c : form1::kComponents) {
     if (name == c.name) return c;
@@ -49,8 +45,25 @@ bool LeftButtonDown() {
   return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
 
+// The resource of the skin's drawing for `scale`, as the description lists
+// them.
 const wchar_t* SkinResource(int scale) {
-  return scale == 3 ? L"SKIN_3X" : scale == 2 ? L"SKIN_2X" : L"SKIN_1X";
+  for (const auto& p : form1::kPictures) {
+    if (p.scale == scale) return p.resource;
+  }
+  throw std::runtime_error("The form description has no skin picture for scale " + std::to_string(scale));
+}
+
+// The system cursor for a cursor shape of the description (Qt's names).
+LPCWSTR SystemCursor(std::wstring_view shape) {
+  static const std::pair<std::wstring_view, LPCWSTR> kCursors[] = {{L"", IDC_ARROW},
+                                                                   {L"ArrowCursor", IDC_ARROW},
+                                                                   {L"PointingHandCursor", IDC_HAND},
+                                                                   {L"IBeamCursor", IDC_IBEAM}};
+  for (const auto& [name, cursor] : kCursors) {
+    if (name == shape) return cursor;
+  }
+  throw std::runtime_error("The form description names a cursor this program lacks: " + plinvor::Utf8(shape));
 }
 
 }  // namespace
@@ -71,7 +84,7 @@ void TForm1::RegisterClassOnce(HINSTANCE instance, HICON icon) {
   }
 }
 
-TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
+TForm1::TForm1(plinvor::TApplication& application, plinvor::Language language) : application_(application) {
   RegisterClassOnce(application.Instance(), application.Icon());
   const bool layered = form1::kTransparentColor && plinvor::SetLayeredWindowAttributesEntry();
   // Made at its stored place and size at 96 pixels per inch; Layout then
@@ -100,9 +113,10 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     if (c.tag < 0 || c.tag >= static_cast<int>(edits_.size()) || edits_[static_cast<std::size_t>(c.tag)]) {
       throw std::runtime_error("The form description gives an amount field a Tag that is no currency");
     }
-    auto edit = std::make_unique<TEdit>(hwnd_, kFieldId + c.tag, c.tag);
+    auto edit = std::make_unique<TEdit>(hwnd_, c.controlId, c.tag);
     Bind(c, *edit);
-    edit->SetAccessibleName(c.accessibleName);
+    edit->SetAccessibleName(c.accessibleName.In(language));
+    edit->SetAccessibleDescription(c.accessibleDescription.In(language));
     edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
     edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
       TypeDecimalSeparator(sender, key, character);
@@ -110,15 +124,18 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     // An amount that arrives whole and is grouped otherwise than the
     // locale groups was written in another convention: refused, never read
     // as another amount.
-    edit->AcceptsWholeText = [](const std::wstring& text) {
-      return plinvor::GroupementValide(plinvor::Utf8(text), plinvor::SeparateursCourants);
+    edit->AcceptsWholeText = [this](const std::wstring& text) {
+      return plinvor::GroupementValide(plinvor::Utf8(text), separators_);
     };
     edits_[static_cast<std::size_t>(c.tag)] = std::move(edit);
   }
   for (const auto& edit : edits_) {
     if (!edit) throw std::runtime_error("The form description lacks an amount field");
   }
+  edition_ = std::make_unique<plinvor::CycleAvecChamps<plinvor::ChampEdit>>(
+      Field(plinvor::TagCfp), Field(plinvor::TagFf), Field(plinvor::TagEuro), taux_, separators_);
   const auto& hotspot = FindComponent(L"IQuitte");
+  hotspotCursor_ = SystemCursor(hotspot.cursor);
   for (int i = 0; i < hotspot.bindingCount; ++i) {
     if (std::wstring_view(hotspot.bindings[i].event) != L"clicked") continue;
     if (std::wstring_view(hotspot.bindings[i].handler) != L"IQuitteClick") {
@@ -217,17 +234,19 @@ RECT TForm1::HotspotArea() const { return DeviceRect(FindComponent(L"IQuitte").r
 
 void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 
-void TForm1::Effacer() { cycle_.Effacer(); }
+void TForm1::FormatSettingsChanged() { separators_ = plinvor::LireSeparateurs(); }
+
+void TForm1::Effacer() { edition_->cycle.Effacer(); }
 
 void TForm1::edcfpKeyDown(TEdit&, WORD, UINT) {}
 
 plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
-  return champs_.at(static_cast<std::size_t>(sender.Tag()));
+  return edition_->champs.at(static_cast<std::size_t>(sender.Tag()));
 }
 
-void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { cycle_.Edited(Champ(sender)); }
+void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { edition_->cycle.Edited(Champ(sender)); }
 
-void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(Champ(sender)); }
+void TForm1::edcfpChange(TEdit& sender) { edition_->cycle.Edited(Champ(sender)); }
 
 void TForm1::IQuitteClick() { Close(); }
 
@@ -271,7 +290,7 @@ void TForm1::TypeDecimalSeparator(TEdit&, WORD key, wchar_t& character) {
   // UTF-16 unit.
   if (key != VK_DECIMAL && key != VK_SEPARATOR) return;
   if (character != L'.' && character != L',') return;
-  const std::wstring decimal = plinvor::Utf16(std::string_view(plinvor::SeparateurDecimal));
+  const std::wstring decimal = plinvor::Utf16(std::string_view(separators_.decimal));
   if (decimal.size() == 1) character = decimal[0];
 }
 
@@ -329,7 +348,7 @@ bool TForm1::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&at);
   ScreenToClient(hwnd_, &at);
   const RECT hotspot = HotspotArea();
-  SetCursor(LoadCursorW(nullptr, PtInRect(&hotspot, at) ? IDC_HAND : IDC_ARROW));
+  SetCursor(LoadCursorW(nullptr, PtInRect(&hotspot, at) ? hotspotCursor_ : IDC_ARROW));
   return true;
 }
 
@@ -364,9 +383,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == EN_CHANGE) {
-        const int tag = LOWORD(wParam) - kFieldId;
-        if (tag >= 0 && tag < static_cast<int>(edits_.size()) && edits_[static_cast<std::size_t>(tag)]) {
-          edits_[static_cast<std::size_t>(tag)]->Changed();
+        for (const auto& edit : edits_) {
+          if (edit && edit->Handle() == reinterpret_cast<HWND>(lParam)) edit->Changed();
         }
         return 0;
       }

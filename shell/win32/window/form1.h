@@ -27,22 +27,32 @@
 #include "shell/win32/classlib/edit.h"
 #include "shell/win32/classlib/form.h"
 #include "shell/win32/classlib/hint.h"
+#include "shell/win32/classlib/user_language.h"
 #include "shell/win32/window/champ_edit.h"
 #include "shell/win32/window/form_types.h"
 
 class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
  public:
   // Makes the window, still hidden, with its components; runs FormCreate.
-  explicit TForm1(plinvor::TApplication& application);
+  // What assistive tools say of the fields is in `language`.
+  explicit TForm1(plinvor::TApplication& application, plinvor::Language language = plinvor::UserLanguage());
   ~TForm1() override;
 
   HWND FormHandle() const override { return hwnd_; }
   void Close() override;
   void RestoreFocus() override;
 
-  // Loads the three rates. Run once by the constructor, when every
-  // component exists and every handler is bound.
+  // Loads the three rates (the parity rates, which the form holds from its
+  // construction on). Run once by the constructor, when every component
+  // exists and every handler is bound.
   void FormCreate();
+  // The separators that the fields' amounts are written and read with: the
+  // user's regional settings, read when the form is made and again when the
+  // application hears that they changed (FormatSettingsChanged).
+  // SetSeparators puts others in place until then.
+  const plinvor::Separateurs& Separators() const { return separators_; }
+  void SetSeparators(const plinvor::Separateurs& separators) { separators_ = separators; }
+  void FormatSettingsChanged() override;
   // Empties the three amount fields.
   void Effacer();
 
@@ -93,6 +103,7 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   std::array<std::unique_ptr<plinvor::TEdit>, 3> edits_;  // by Tag
   std::unique_ptr<plinvor::THint> hint_;
   void (TForm1::*hotspotClick_)() = nullptr;
+  LPCWSTR hotspotCursor_ = IDC_ARROW;
   HFONT font_ = nullptr;
   HBITMAP skin_ = nullptr;
   int skinScale_ = 0;
@@ -101,13 +112,11 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   plinvor::CloseDisc closeDisc_;
   HWND lastFocus_ = nullptr;
 
-  // The fields as the editing cycle sees them.
-  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(edits_[plinvor::TagCfp]),
-                                            plinvor::ChampEdit(edits_[plinvor::TagFf]),
-                                            plinvor::ChampEdit(edits_[plinvor::TagEuro])};
-  plinvor::Taux taux_{};  // zero until FormCreate
-  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
-                               taux_};
+  plinvor::Separateurs separators_ = plinvor::LireSeparateurs();
+  plinvor::Taux taux_ = plinvor::TauxDeParite;
+  // The fields as the editing cycle sees them, and the cycle: made by the
+  // constructor as soon as it has made the fields.
+  std::unique_ptr<plinvor::CycleAvecChamps<plinvor::ChampEdit>> edition_;
 };
 
 extern TForm1* Form1;

@@ -89,14 +89,14 @@ struct PlaceCase {
 };
 
 TEST(HintPlace, BelowThePointerKeptInsideTheArea) {
-  const QRect area(100, 50, 361, 328);  // a window at (100, 50)
+  const QRect area(100, 50, 360, 330);  // a window at (100, 50)
   const QSize hint(50, 20);
   const PlaceCase cases[] = {
       {"room below and to the right", {200, 100}, {200, 120}},
-      {"on the close disc at the right edge", {440, 130}, {411, 150}},
+      {"on the close disc at the right edge", {440, 130}, {410, 150}},
       {"at the left edge", {100, 130}, {100, 150}},
       {"near the bottom: above the pointer", {200, 370}, {200, 350}},
-      {"in the bottom-right corner", {455, 370}, {411, 350}},
+      {"in the bottom-right corner", {455, 370}, {410, 350}},
   };
   for (const PlaceCase& c : cases) EXPECT_EQ(plinvor::HintPlace(c.pointer, hint, area), c.expected) << c.what;
   EXPECT_EQ(plinvor::HintPlace({440, 130}, hint, QRect()), QPoint(440, 150)) << "no area known";

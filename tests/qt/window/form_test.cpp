@@ -14,6 +14,7 @@
 #include "shell/qt/classlib/form.h"
 #include "shell/qt/startup/translation.h"
 #include "tests/qt/window/form_description.h"
+#include "tests/qt/window/text_roads.h"
 #include "tests/qt/window/window_fixture.h"
 #include "tools/skingen/skin_layout.h"
 
@@ -28,6 +29,13 @@ TEST_F(WindowTest, IsAFixedFramelessWindowAtItsStoredPlace) {
   EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form->CoolForm1->geometry(), QRect(QPoint(), stored.size()));
   EXPECT_EQ(form->CoolForm1->Picture().size(), QSize(skin::kWidth, skin::kHeight));
+}
+
+// The skin is drawn with the see-through colour that the form description
+// gives the window.
+TEST_F(WindowTest, TakesItsKeyColourFromTheDescriptionAsTheSkinIsDrawn) {
+  EXPECT_EQ(form->TransparentColorValue(),
+            QColor(skin::kKeyColour.r, skin::kKeyColour.g, skin::kKeyColour.b));
 }
 
 // The form description against the skin that it is drawn for: the window
@@ -99,12 +107,27 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
 // What a screen reader says of the fields and the close hotspot follows the
 // language of the translation loaded before the window is made: French for
 // any French locale, English for every other. The window's own caption and
-// the hotspot's hint are the same in every language.
+// the hotspot's hint are the same in every language. Qt's own texts, a
+// field's context menu among them, follow the same language.
+constexpr int kMenuSize = 7;
+constexpr int kPasteEntry = 4;  // Undo, Redo, Cut, Copy, then Paste
+struct LanguageTexts {
+  const char* names[4];  // edcfp, edff, edeuro, IQuitte
+  const char* closeDescription;
+  const char* menu[kMenuSize];  // a field's context menu, as the user reads it
+};
+constexpr LanguageTexts kEnglish{{"CFP francs", "French francs", "euros", "Quit"},
+                                 "Closes Plinvor",
+                                 {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}};
+constexpr LanguageTexts kFrench{
+    {"francs CFP", "francs français", "euros", "Quitter"},
+    "Ferme Plinvor",
+    {"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"}};
+
 struct LanguageCase {
   const char* locale;
   const char* language;
-  const char* names[4];  // edcfp, edff, edeuro, IQuitte
-  const char* closeDescription;
+  const LanguageTexts* texts;
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -120,23 +143,46 @@ TEST_P(LanguageTest, NamesTheFieldsAndTheHotspotInTheUsersLanguage) {
   TForm1 form;
   const QWidget* widgets[] = {form.edcfp, form.edff, form.edeuro, form.IQuitte};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(widgets[i]->accessibleName(), QString::fromUtf8(c.names[i]))
+    EXPECT_EQ(widgets[i]->accessibleName(), QString::fromUtf8(c.texts->names[i]))
         << widgets[i]->objectName().toStdString();
     EXPECT_FALSE(widgets[i]->accessibleDescription().isEmpty()) << widgets[i]->objectName().toStdString();
   }
-  EXPECT_EQ(form.IQuitte->accessibleDescription(), QString::fromUtf8(c.closeDescription));
+  EXPECT_EQ(form.IQuitte->accessibleDescription(), QString::fromUtf8(c.texts->closeDescription));
   EXPECT_EQ(form.IQuitte->toolTip(), "Quitter");
   EXPECT_EQ(form.Caption(), "Plinvor Euro");
   EXPECT_EQ(form.accessibleName(), "Plinvor Euro");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LanguageTest,
-    testing::Values(
-        LanguageCase{"en_US", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"},
-        LanguageCase{"fr_FR", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"fr_CA", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"de_DE", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"}));
+// Qt's own texts follow the program's language, not the user's first one:
+// under de_DE the whole window speaks English. Whatever its words, the
+// menu's Paste is the field's own, which takes the blanks around the text
+// away.
+TEST_P(LanguageTest, FieldsContextMenuSpeaksTheLanguageAndPastesAsTheField) {
+  const LanguageCase& c = GetParam();
+  plinvor::LoadTranslation(QLocale(c.locale));
+  TForm1 form;
+  QMenu* menu = OpenContextMenu(form.edcfp);
+  ASSERT_NE(menu, nullptr);
+  QStringList shown;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) shown << ShownLabel(action->text());
+  }
+  menu->close();
+  QStringList expected;
+  for (int i = 0; i < kMenuSize; ++i) expected << QString::fromUtf8(c.texts->menu[i]);
+  EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" \t12 \n"));
+  ASSERT_TRUE(TriggerContextMenu(form.edcfp, QString::fromUtf8(c.texts->menu[kPasteEntry])));
+  EXPECT_EQ(form.edcfp->text(), "12");
+  EXPECT_FALSE(form.edeuro->text().isEmpty());  // a change without a key converts at once
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         testing::Values(LanguageCase{"en_US", "en", &kEnglish},
+                                         LanguageCase{"fr_FR", "fr", &kFrench},
+                                         LanguageCase{"fr_CA", "fr", &kFrench},
+                                         LanguageCase{"de_DE", "en", &kEnglish}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {
   form->edcfp->setText("8");
@@ -187,7 +233,7 @@ TEST_F(WindowTest, KeyColouredPixelsAreCutOutOfTheShape) {
   int cut = 0, wrong = 0;
   for (int y = 0; y < painted.height(); ++y) {
     for (int x = 0; x < painted.width(); ++x) {
-      const bool key = painted.pixel(x, y) == qRgb(255, 0, 0);
+      const bool key = painted.pixel(x, y) == form->TransparentColorValue().rgb();
       cut += key;
       wrong += key == shape.contains(QPoint(x, y));
     }
@@ -197,11 +243,14 @@ TEST_F(WindowTest, KeyColouredPixelsAreCutOutOfTheShape) {
 }
 
 TEST_F(WindowTest, ANearlyRedPixelIsOpaqueAndAPaintedRedOneIsCut) {
+  const QColor key = form->TransparentColorValue();
+  QColor nearly = key;
+  nearly.setRed(key.red() > 0 ? key.red() - 1 : 1);
   QPixmap picture(form->CoolForm1->Picture().size());
-  picture.fill(QColor(254, 0, 0));
+  picture.fill(nearly);
   {
     QPainter p(&picture);
-    p.fillRect(0, 0, 10, 10, QColor(255, 0, 0));
+    p.fillRect(0, 0, 10, 10, key);
   }
   form->CoolForm1->setPicture(picture);
   form->UpdateShape();
@@ -211,7 +260,7 @@ TEST_F(WindowTest, ANearlyRedPixelIsOpaqueAndAPaintedRedOneIsCut) {
 
 TEST_F(WindowTest, AFieldInTheKeyColourBecomesSeeThroughToo) {
   QPalette red = form->edff->palette();
-  red.setColor(QPalette::Base, QColor(255, 0, 0));
+  red.setColor(QPalette::Base, form->TransparentColorValue());
   form->edff->setPalette(red);
   form->UpdateShape();
   EXPECT_FALSE(form->mask().contains(QPoint(150, 186)));
@@ -311,7 +360,8 @@ TEST_F(WindowTest, RightAndMiddleDragsDoNotMoveTheWindow) {
 }
 
 // Where the window opens: at its stored place when the screen's available
-// area holds it whole, else just inside that area.
+// area holds it whole, else just inside that area. The cases are the
+// description's window (stored) on screens around it.
 struct PlaceCase {
   const char* screen;
   QRect area;
@@ -326,16 +376,20 @@ TEST_P(PlaceInsideTest, KeepsTheStoredPlaceOrComesJustInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlaceInsideTest,
-    testing::Values(PlaceCase{"1280 x 1024", {0, 0, 1280, 1024}, {465, 178}},
-                    PlaceCase{"826 x 506, just large enough", {0, 0, 826, 506}, {465, 178}},
-                    PlaceCase{"800 x 600", {0, 0, 800, 600}, {439, 178}},
-                    PlaceCase{"768 x 1024, portrait", {0, 0, 768, 1024}, {407, 178}},
-                    PlaceCase{"1280 x 1024 at 200 % (640 x 512)", {0, 0, 640, 512}, {279, 178}},
-                    PlaceCase{"1920 x 1080 at 300 % (640 x 360)", {0, 0, 640, 360}, {279, 32}},
-                    PlaceCase{"a 32-pixel panel on the left", {32, 0, 992, 768}, {465, 178}},
-                    PlaceCase{"a panel at the top, 800 x 500 below it", {0, 100, 800, 500}, {439, 178}},
-                    PlaceCase{"a second screen left of the first", {-1024, 0, 1024, 768}, {-361, 178}},
-                    PlaceCase{"smaller than the window", {0, 0, 300, 200}, {0, 0}}),
+    testing::Values(
+        PlaceCase{"1280 x 1024", {0, 0, 1280, 1024}, stored.topLeft()},
+        PlaceCase{"just large enough", {QPoint(), stored.bottomRight()}, stored.topLeft()},
+        PlaceCase{"800 x 600", {0, 0, 800, 600}, {800 - stored.width(), stored.y()}},
+        PlaceCase{"768 x 1024, portrait", {0, 0, 768, 1024}, {768 - stored.width(), stored.y()}},
+        PlaceCase{"1280 x 1024 at 200 % (640 x 512)", {0, 0, 640, 512}, {640 - stored.width(), stored.y()}},
+        PlaceCase{"1920 x 1080 at 300 % (640 x 360)",
+                  {0, 0, 640, 360},
+                  {640 - stored.width(), 360 - stored.height()}},
+        PlaceCase{"a 32-pixel panel on the left", {32, 0, 992, 768}, stored.topLeft()},
+        PlaceCase{
+            "a panel at the top, 800 x 500 below it", {0, 100, 800, 500}, {800 - stored.width(), stored.y()}},
+        PlaceCase{"a second screen left of the first", {-1024, 0, 1024, 768}, {-stored.width(), stored.y()}},
+        PlaceCase{"smaller than the window", {0, 0, 300, 200}, {0, 0}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -23,7 +23,9 @@ qreal ExpectedRatio() {
   return factor.isEmpty() ? 1.0 : factor.toDouble();
 }
 
-bool IsKey(QRgb pixel) { return (pixel | 0xFF000000u) == qRgb(255, 0, 0); }
+bool IsKey(const TForm1& form, QRgb pixel) {
+  return (pixel | 0xFF000000u) == (form.TransparentColorValue().rgb() | 0xFF000000u);
+}
 
 TEST_F(ScaledWindow, KeepsItsLogicalSizeAndFollowsTheScale) {
   const qreal ratio = ExpectedRatio();
@@ -54,7 +56,7 @@ TEST_F(ScaledWindow, TheShapeIsWhatIsPaintedOutsideTheKeyColourToTheDevicePixel)
   int cut = 0, wrong = 0;
   for (int y = 0; y < painted.height(); ++y) {
     for (int x = 0; x < painted.width(); ++x) {
-      const bool key = IsKey(painted.pixel(x, y));
+      const bool key = IsKey(*form, painted.pixel(x, y));
       cut += key;
       if (key == device.contains(QPoint(x, y)) && ++wrong <= 5)
         ADD_FAILURE() << "device pixel " << x << "," << y;

@@ -8,7 +8,11 @@
 #include <windows.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
+
+#include "shell/win32/window/form1_description.h"
 
 namespace plinvor {
 namespace {
@@ -45,14 +49,16 @@ Pixels Read(HBITMAP bitmap) {
 
 TEST(DeflatedBitmap, GivesThePixelsOfEachSkinBitmap) {
   const HINSTANCE module = GetModuleHandleW(nullptr);
-  const struct {
-    const wchar_t* deflated;
-    const wchar_t* bitmap;
-    LONG width;
-  } skins[] = {{L"SKIN_1X", L"SKIN_1X_BMP", 361},
-               {L"SKIN_2X", L"SKIN_2X_BMP", 722},
-               {L"SKIN_3X", L"SKIN_3X_BMP", 1083}};
-  for (const auto& skin : skins) {
+  // Each drawing of the form description, beside its bitmap; the drawing
+  // for scale n is n times the window's width.
+  ASSERT_EQ(std::size(form1::kPictures), 3u);
+  for (const auto& picture : form1::kPictures) {
+    const std::wstring bitmapName = std::wstring(picture.resource) + L"_BMP";
+    const struct {
+      const wchar_t* deflated;
+      const wchar_t* bitmap;
+      LONG width;
+    } skin{picture.resource, bitmapName.c_str(), form1::kClientWidth * picture.scale};
     const HBITMAP deflated = LoadDeflatedBitmap(module, skin.deflated);
     ASSERT_NE(deflated, nullptr) << skin.deflated << ": error " << GetLastError();
     const auto bitmap =
@@ -72,7 +78,7 @@ TEST(DeflatedBitmap, GivesThePixelsOfEachSkinBitmap) {
 }
 
 TEST(DeflatedBitmap, GivesNoBitmapForADamagedResource) {
-  const Bytes whole = Resource(L"SKIN_1X");
+  const Bytes whole = Resource(form1::kPictures[0].resource);
   ASSERT_GT(whole.size(), sizeof(BITMAPINFOHEADER) + 100);
   auto withHeader = [&](auto change) {
     Bytes b = whole;

@@ -15,11 +15,10 @@ TEST(ScaledTest, TurnsLogicalPixelsIntoDevicePixelsRoundingToTheNearest) {
     UINT dpi;
     int device;
   } cases[] = {
-      {361, 96, 361},  {361, 192, 722}, {361, 288, 1083},  // 100, 200, 300 %
-      {361, 144, 542},  // 150 %: 541.5 rounds up
+      {100, 96, 100},  {100, 192, 200}, {100, 288, 300},  // 100, 200, 300 %
+      {101, 144, 152},  // 150 %: 151.5 rounds up
       {21, 120, 26},  // 125 %: 26.25
-      {1, 144, 2},     {0, 192, 0},     {-361, 144, -542},  // away from zero on both sides
-      {465, 96, 465},
+      {1, 144, 2},     {0, 192, 0},     {-101, 144, -152},  // away from zero on both sides
   };
   for (const auto& c : cases) EXPECT_EQ(Scaled(c.logical, c.dpi), c.device) << c.logical << " at " << c.dpi;
 }

@@ -19,12 +19,12 @@ TEST(LayeredTest, TheEntryIsUser32sAndMakesTheKeyColourSeeThrough) {
   const HWND window = CreateWindowExW(WS_EX_LAYERED, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(entry(window, RGB(255, 0, 0), 255, LWA_COLORKEY));
+  ASSERT_TRUE(entry(window, RGB(0, 128, 255), 255, LWA_COLORKEY));
   COLORREF key = 0;
   BYTE alpha = 0;
   DWORD flags = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(window, &key, &alpha, &flags));
-  EXPECT_EQ(key, RGB(255, 0, 0));
+  EXPECT_EQ(key, RGB(0, 128, 255));
   EXPECT_EQ(flags, DWORD{LWA_COLORKEY});
   DestroyWindow(window);
 }

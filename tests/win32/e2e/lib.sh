@@ -26,10 +26,11 @@ read_form_geometry() {
     case $name in
       Form1) WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h ;;
       ed*) FIELD_TOP[$name]=$y FIELD_LEFT[$name]=$x FIELD_HEIGHT[$name]=$h ;;
+      KeyColour) KEY_COLOUR=$x ;;
     esac
   done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/../../e2e/form_geometry.py")
-  [[ -n $WIN_X ]] || { echo "lib.sh: the form description gave no window geometry" >&2; exit 1; }
-  readonly WIN_X WIN_Y WIN_W WIN_H
+  [[ -n $WIN_X && -n $KEY_COLOUR ]] || { echo "lib.sh: the form description gave no window geometry or key colour" >&2; exit 1; }
+  readonly WIN_X WIN_Y WIN_W WIN_H KEY_COLOUR
 }
 
 # case_begin: the case's artifacts folder, emptied, a TMP folder of its own,
@@ -108,6 +109,19 @@ hold_fields() {
     fields_are "$@" || fail "$when: the fields showed «$1|$2|$3», then $SEEN"
     sleep 0.1
   done
+}
+
+# fields_after_tab WHEN NEXT CFP FF EURO: a Tab sent behind the keys so far,
+# as the sign that they have been handled: one input queue, so once the Tab
+# has moved the focus to NEXT, every key sent before it has been handled,
+# its key-up (which converts) included. The fields must then show CFP, FF
+# and EURO (a Tab's key-up converts nothing).
+fields_after_tab() {
+  local when=$1 next=$2
+  shift 2
+  xdotool key Tab
+  wait_for 5 "$when: a Tab behind it to move the focus to $next" focus_in "$next"
+  fields_are "$@" || fail "$when: the fields show $SEEN, expected «$1|$2|$3»"
 }
 
 # set_logpixels DPI: the desktop scale of the programs started from now on

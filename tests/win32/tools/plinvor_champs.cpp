@@ -9,8 +9,9 @@
 // Finds the top-level window of class "TForm1" (waiting up to N ms for it
 // to exist and be visible; none by default), then prints as UTF-8, one item
 // a line:
-//   (no option)    the texts of the fields 100, 101 and 102 (edcfp, edff,
-//                  edeuro), each on a line of its own;
+//   (no option)    the texts of the amount fields by Tag (edcfp, edff,
+//                  edeuro), each on a line of its own, each found by its
+//                  control identifier in the form description;
 //   --rect         "X Y W H CW CH DPI": the window's rectangle on the screen,
 //                  its client size and its DPI (0 where GetDpiForWindow is
 //                  missing), all in device pixels;
@@ -34,11 +35,26 @@
 #include <string>
 #include <vector>
 
+#include "shell/win32/window/form1_description.h"
+
 namespace {
 
 constexpr UINT kAnswerTimeoutMs = 2000;
-constexpr int kFieldIds[] = {100, 101, 102};
-constexpr const char* kFieldNames[] = {"edcfp", "edff", "edeuro"};
+struct Field {
+  int id;
+  std::string name;
+};
+
+// The amount fields of the form description, by Tag.
+std::vector<Field> Fields() {
+  std::vector<Field> fields(3);
+  for (const auto& c : plinvor::form1::kComponents) {
+    if (std::wstring(c.klass) != L"TEdit") continue;
+    fields.at(static_cast<std::size_t>(c.tag)) = {c.controlId,
+                                                  std::string(c.name, c.name + std::wcslen(c.name))};
+  }
+  return fields;
+}
 
 void PrintUtf8(const std::wstring& text) {
   std::string bytes;
@@ -81,7 +97,7 @@ HWND FindForm(DWORD wait_ms) {
 }
 
 int PrintFields(HWND form) {
-  for (int id : kFieldIds) {
+  for (const auto& [id, name] : Fields()) {
     HWND field = GetDlgItem(form, id);
     std::wstring text;
     if (!field) {
@@ -118,9 +134,9 @@ int PrintFocus(HWND form) {
     std::puts("none");
     return 0;
   }
-  for (int i = 0; i < 3; ++i) {
-    if (info.hwndFocus == GetDlgItem(form, kFieldIds[i])) {
-      std::puts(kFieldNames[i]);
+  for (const auto& [id, name] : Fields()) {
+    if (info.hwndFocus == GetDlgItem(form, id)) {
+      std::puts(name.c_str());
       return 0;
     }
   }

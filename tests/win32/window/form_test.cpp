@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,8 @@
 
 namespace plinvor::test {
 namespace {
+
+namespace form1 = plinvor::form1;
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -41,20 +44,34 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 }
 Box BoxOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
+// The window at its stored place and size, as the form description states
+// them.
+constexpr Box kStored{form1::kLeft, form1::kTop, form1::kClientWidth, form1::kClientHeight};
+
+// The amount field of currency `tag` in the form description.
+const form1::Component& FieldInDescription(int tag) {
+  for (const auto& c : form1::kComponents) {
+    if (std::wstring_view(c.klass) == L"TEdit" && c.tag == tag) return c;
+  }
+  throw std::logic_error("no field of tag " + std::to_string(tag));
+}
+
 TEST_F(WindowTest, TakesItsPlaceSizeAndFieldsFromTheFormDescriptionAt96Dpi) {
   if (form->Dpi() != 96) GTEST_SKIP() << "the screen is at " << form->Dpi() << " dpi";
   RECT window{}, client{};
   GetWindowRect(form->Handle(), &window);
   GetClientRect(form->Handle(), &client);
-  EXPECT_EQ(BoxOf(window), (Box{465, 178, 361, 328}));
-  EXPECT_EQ(BoxOf(client), (Box{0, 0, 361, 328})) << "no border: the window is its client area";
+  EXPECT_EQ(BoxOf(window), kStored);
+  EXPECT_EQ(BoxOf(client), (Box{0, 0, kStored.width, kStored.height}))
+      << "no border: the window is its client area";
 
   const Box fields[] = {{88, 132, 186, 21}, {88, 176, 186, 21}, {88, 220, 186, 21}};
   for (int tag = 0; tag < 3; ++tag) {
     const HWND field = Field(tag);
     EXPECT_EQ(BoxOf(PlaceInParent(field)), fields[tag]) << "tag " << tag;
-    EXPECT_EQ(GetDlgCtrlID(field), 100 + tag);
-    EXPECT_EQ(GetDlgItem(form->Handle(), 100 + tag), field);
+    const int id = FieldInDescription(tag).controlId;
+    EXPECT_EQ(GetDlgCtrlID(field), id);
+    EXPECT_EQ(GetDlgItem(form->Handle(), id), field);
     EXPECT_EQ(ClassOf(field), L"Edit");
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(field, GWL_STYLE));
     EXPECT_TRUE(style & WS_TABSTOP);
@@ -97,9 +114,43 @@ TEST_F(WindowTest, OpensInsideTheWorkAreaOfItsMonitor) {
   EXPECT_EQ(BoxOf(window), found->window) << "on a work area of " << work;
 }
 
+// What a screen reader says of each field (Wine does not implement the
+// annotations that carry it, so what the field is given is read back): the
+// form description's words, in the language the form is made in, which is
+// by default the user's display language.
+TEST_F(WindowTest, GivesTheFieldsAccessibleNamesAndDescriptionsInItsLanguage) {
+  const struct {
+    Language language;
+    Texts names, descriptions;
+  } cases[] = {
+      {Language::kEnglish,
+       {L"CFP francs", L"French francs", L"euros"},
+       {L"Amount in CFP francs; the French francs and the euros follow as you type",
+        L"Amount in French francs; the CFP francs and the euros follow as you type",
+        L"Amount in euros; the CFP francs and the French francs follow as you type"}},
+      {Language::kFrench,
+       {L"francs CFP", L"francs fran\u00e7ais", L"euros"},
+       {L"Montant en francs CFP ; les francs fran\u00e7ais et les euros suivent la saisie",
+        L"Montant en francs fran\u00e7ais ; les francs CFP et les euros suivent la saisie",
+        L"Montant en euros ; les francs CFP et les francs fran\u00e7ais suivent la saisie"}},
+  };
+  for (const auto& c : cases) {
+    const TForm1 made(*application, c.language);
+    for (int tag = 0; tag < 3; ++tag) {
+      SCOPED_TRACE("tag " + std::to_string(tag) +
+                   (c.language == Language::kFrench ? ", French" : ", English"));
+      EXPECT_EQ(made.Field(tag).AccessibleName(), c.names[static_cast<std::size_t>(tag)]);
+      EXPECT_EQ(made.Field(tag).AccessibleDescription(), c.descriptions[static_cast<std::size_t>(tag)]);
+    }
+    if (c.language == UserLanguage()) {
+      EXPECT_EQ(form->Field(TagCfp).AccessibleName(), c.names[TagCfp]) << "the program's form";
+    }
+  }
+}
+
 // Moved to a monitor of another scale (WM_DPICHANGED, which Wine never
 // sends: it has one scale for all monitors), the window takes the suggested
-// place and the size of its 361 x 328 logical pixels at the new scale, and
+// place and the size of its logical pixels at the new scale, and
 // its fields and hotspot follow; back at 96 dpi it is as it was.
 TEST_F(WindowTest, FollowsAMoveToAMonitorOfAnotherScale) {
   if (form->Dpi() != 96) GTEST_SKIP() << "the screen is at " << form->Dpi() << " dpi";
@@ -110,7 +161,7 @@ TEST_F(WindowTest, FollowsAMoveToAMonitorOfAnotherScale) {
       {192, {300, 100, 722, 656}, {176, 352, 372, 42}, {650, 126, 68, 68}},
       // 1.5: each edge is rounded on its own (MulDiv), so a size may gain one
       {144, {300, 100, 542, 492}, {132, 264, 279, 32}, {488, 95, 51, 51}},
-      {96, {465, 178, 361, 328}, {88, 176, 186, 21}, {325, 63, 34, 34}},
+      {96, kStored, {88, 176, 186, 21}, {325, 63, 34, 34}},
   };
   for (const auto& c : cases) {
     RECT suggested{c.window.x, c.window.y, c.window.x + c.window.width, c.window.y + c.window.height};
@@ -151,7 +202,8 @@ TEST_F(WindowTest, IsABorderlessLayeredPopupWithATaskbarButtonOfItsOwn) {
   BYTE alpha = 0;
   DWORD flags = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(form->Handle(), &key, &alpha, &flags));
-  EXPECT_EQ(key, RGB(255, 0, 0));
+  const auto& stated = form1::kTransparentColorValue;
+  EXPECT_EQ(key, RGB(stated.red, stated.green, stated.blue));
   EXPECT_EQ(flags, DWORD{LWA_COLORKEY});
 }
 
@@ -381,15 +433,25 @@ TEST_F(WindowTest, ASettingsChangeReadsTheSeparatorsAgain) {
       {"TaskbarCreated", RegisterWindowMessageW(L"TaskbarCreated"), 0},
   };
   for (const auto& c : cases) {
-    SeparateurDecimal = "#";
-    SeparateurMilliers = "_";
+    form->SetSeparators({"#", "_"});
     SendMessageW(application->Handle(), c.message, 0, c.lParam);
-    EXPECT_EQ(std::string(SeparateurDecimal), std::string(user.decimal)) << c.what;
-    EXPECT_EQ(std::string(SeparateurMilliers), std::string(user.milliers)) << c.what;
+    EXPECT_EQ(std::string(form->Separators().decimal), std::string(user.decimal)) << c.what;
+    EXPECT_EQ(std::string(form->Separators().milliers), std::string(user.milliers)) << c.what;
   }
-  // And the next conversion writes with them.
+  // And the next conversion, and the check of a text pasted whole, go with
+  // them, not with the ones they replaced.
   Type(L"1000");
   EXPECT_EQ(Fields(), Converted(L"1000"));
+  EXPECT_EQ(TextOf(Field(1)).find(L'#'), std::wstring::npos);
+  // Grouped in twos with the user's grouping separator: refused whole, the
+  // selection kept (the replaced separators would let it through, to be
+  // rolled back with the caret at the end).
+  ASSERT_FALSE(user.milliers.empty());
+  SendMessageW(Field(0), EM_SETSEL, 0, -1);
+  SetClipboardText(L"1" + Utf16(std::string_view(user.milliers)) + L"23");
+  Menu(Field(0), WM_PASTE);
+  EXPECT_EQ(Fields(), Converted(L"1000"));
+  EXPECT_EQ(SelectionOf(Field(0)), std::make_pair(DWORD{0}, DWORD{4}));
 }
 
 }  // namespace
