@@ -43,16 +43,14 @@ std::u16string_view Utf16(const QString& text) {
   return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a paste or drop of `text` from elsewhere puts in: the text without
-// the blanks around it, or nothing at all for blanks alone.
+// the blanks around it, or nothing at all for blanks alone. A part of
+// `text`, never a copy of the whole (a clipboard may hold megabytes).
 std::optional<QString> Pasted(const QString& text) {
-  const std::optional<std::u16string_view> pasted = plinvor::PastedText(Utf16(text));
+  const std::u16string_view whole = Utf16(text);
+  const std::optional<std::u16string_view> pasted = plinvor::PastedText(whole);
   if (!pasted) return std::nullopt;
-  return ToQString(*pasted);
+  return text.mid(pasted->data() - whole.data(), static_cast<qsizetype>(pasted->size()));
 }
 
 }  // namespace
