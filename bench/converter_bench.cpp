@@ -25,18 +25,15 @@ const std::vector<Montant>& Montants() {
   return montants;
 }
 
-void Reglages() {
-  SeparateurDecimal = ".";
-  SeparateurMilliers = ",";
-}
+// The separators of every benchmark here.
+constexpr Separateurs kSeparateurs{".", ","};
 
 void BM_FormaterMontant(benchmark::State& state) {
-  Reglages();
   const int decimales = static_cast<int>(state.range(0));
   const auto& montants = Montants();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormaterMontant(montants[i], decimales));
+    benchmark::DoNotOptimize(FormaterMontant(montants[i], decimales, kSeparateurs));
     if (++i == montants.size()) i = 0;
   }
 }
@@ -45,10 +42,9 @@ BENCHMARK(BM_FormaterMontant)->Arg(2)->Arg(0);
 constexpr Montant kScientifiques[] = {1e18L, 1.5e20L, 1234567890123456789.0L, 6.02214076e123L, 8.38e4928L};
 
 void BM_FormaterMontant_Scientifique(benchmark::State& state) {
-  Reglages();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormaterMontant(kScientifiques[i], 2));
+    benchmark::DoNotOptimize(FormaterMontant(kScientifiques[i], 2, kSeparateurs));
     if (++i == std::size(kScientifiques)) i = 0;
   }
 }
@@ -99,11 +95,10 @@ const std::vector<std::string>& Textes() {
 }
 
 void BM_LireMontant(benchmark::State& state) {
-  Reglages();
   const auto& textes = Textes();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LireMontant(textes[i]));
+    benchmark::DoNotOptimize(LireMontant(textes[i], kSeparateurs));
     if (++i == textes.size()) i = 0;
   }
 }
@@ -138,9 +133,8 @@ class Champ : public ChampMontant {
 // Convertir and two formatted writes into fields whose texts change every
 // time.
 void BM_CycleKeyUp(benchmark::State& state) {
-  Reglages();
   Champ cfp(TagCfp), ff(TagFf), euro(TagEuro);
-  CycleEdition cycle(cfp, ff, euro);
+  CycleEdition cycle(cfp, ff, euro, TauxDeParite, kSeparateurs);
   const std::string textes[] = {"1 000", "100 000"};
   std::size_t i = 0;
   for (auto _ : state) {
@@ -155,14 +149,13 @@ BENCHMARK(BM_CycleKeyUp);
 // A 10 MB paste: spaces and grouping removed, then read (it overflows and is
 // refused).
 void BM_TenMegabytes(benchmark::State& state) {
-  Reglages();
   std::string texte;
   texte.reserve(10'000'000);
   while (texte.size() < 10'000'000) texte += "1234567 89 ";
   for (auto _ : state) {
-    const std::string sans = SupprMilliers(SupprEspaces(texte), SeparateursCourants);
+    const std::string sans = SupprMilliers(SupprEspaces(texte), kSeparateurs);
     try {
-      benchmark::DoNotOptimize(LireMontant(sans));
+      benchmark::DoNotOptimize(LireMontant(sans, kSeparateurs));
     } catch (const EConvertError&) {
     }
   }

@@ -46,8 +46,4 @@ std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant,
   return ecritures;
 }
 
-std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant) {
-  return Convertir(taux, tag, montant, SeparateursCourants);
-}
-
 }  // namespace plinvor

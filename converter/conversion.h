@@ -50,7 +50,5 @@ class EOverflow : public std::runtime_error {
 // {{TagFf, "54.97"}, {TagEuro, "8.38"}}.
 std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant,
                                 const Separateurs& separateurs);
-// The same with the program's separators (SeparateursCourants).
-std::vector<Ecriture> Convertir(const Taux& taux, Devise tag, Montant montant);
 
 }  // namespace plinvor

@@ -38,11 +38,11 @@ class ChampMontant {
 class CycleEdition {
  public:
   // The three fields, by tag 0, 1, 2; the rates and the separators, both
-  // read at each conversion (a window loads its rates once its fields exist,
-  // and the program's separators follow the locale). All must outlive the
-  // cycle.
-  CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux = TauxDeParite,
-               const Separateurs& separateurs = SeparateursCourants);
+  // read at each conversion, so that their owner may change them between
+  // two (a window reads the separators again when the user's settings
+  // change). All must outlive the cycle.
+  CycleEdition(ChampMontant& edcfp, ChampMontant& edff, ChampMontant& edeuro, const Taux& taux,
+               const Separateurs& separateurs);
 
   // The user may have changed `sender`'s text (a key was released in it, or
   // it changed without a key):
@@ -83,6 +83,27 @@ class CycleEdition {
   const Taux& taux_;
   const Separateurs& separateurs_;
   std::array<std::string, 3> ancientexte_;
+};
+
+// A cycle made together with the wrappers of its three fields, once the
+// fields exist: whole from the start, with nothing to fill in later. `Champ`
+// is a ChampMontant made from one field (a window's edit field); the fields,
+// the rates and the separators must outlive it. Neither copied nor moved:
+// the cycle holds its wrappers.
+// Example: CycleAvecChamps<ChampEdit> e(*edcfp, *edff, *edeuro, taux_,
+// separateurs_); e.cycle.Edited(e.champs[TagFf]);
+template <class Champ>
+struct CycleAvecChamps {
+  template <class Composant>
+  CycleAvecChamps(Composant& edcfp, Composant& edff, Composant& edeuro, const Taux& taux,
+                  const Separateurs& separateurs)
+      : champs{Champ(edcfp), Champ(edff), Champ(edeuro)},
+        cycle(champs[TagCfp], champs[TagFf], champs[TagEuro], taux, separateurs) {}
+  CycleAvecChamps(const CycleAvecChamps&) = delete;
+  CycleAvecChamps& operator=(const CycleAvecChamps&) = delete;
+
+  std::array<Champ, 3> champs;  // by tag
+  CycleEdition cycle;
 };
 
 }  // namespace plinvor

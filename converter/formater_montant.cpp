@@ -206,8 +206,4 @@ std::string FormaterMontant(Montant montant, int decimales, const Separateurs& s
   return std::string(tampon, static_cast<std::size_t>(s - tampon));
 }
 
-std::string FormaterMontant(Montant montant, int decimales) {
-  return FormaterMontant(montant, decimales, SeparateursCourants);
-}
-
 }  // namespace plinvor

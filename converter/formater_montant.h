@@ -19,7 +19,5 @@ namespace plinvor {
 // text reads back as the amount its digits show. Never fails for a finite
 // amount; the result of a non-finite one is unspecified text.
 std::string FormaterMontant(Montant montant, int decimales, const Separateurs& separateurs);
-// The same with the program's separators (SeparateursCourants).
-std::string FormaterMontant(Montant montant, int decimales);
 
 }  // namespace plinvor

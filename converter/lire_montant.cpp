@@ -150,6 +150,4 @@ Montant LireMontant(const std::string& texte, const Separateurs& separateurs) {
   return negatif ? -montant : montant;
 }
 
-Montant LireMontant(const std::string& texte) { return LireMontant(texte, SeparateursCourants); }
-
 }  // namespace plinvor

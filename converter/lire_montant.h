@@ -30,7 +30,5 @@ class EConvertError : public std::runtime_error {
 // taken out first, where it may stand (SupprMilliers).
 // Examples (decimal ","): "1,5e-3" -> 0.0015, " 12 " -> 12, "12." fails.
 Montant LireMontant(const std::string& texte, const Separateurs& separateurs);
-// The same with the program's separators (SeparateursCourants).
-Montant LireMontant(const std::string& texte);
 
 }  // namespace plinvor

@@ -4,8 +4,7 @@
 //
 // Each algorithm has a header of its own, with its contract:
 //   type_montant.h      Montant, the x87 extended amount
-//   separateurs.h       Separateur, SeparateurDecimal, SeparateurMilliers,
-//                       LireSeparateurs
+//   separateurs.h       Separateur, Separateurs, LireSeparateurs
 //   puissance_dix.h     PuissanceDix
 //   formater_montant.h  FormaterMontant
 //   lire_montant.h      LireMontant, EConvertError

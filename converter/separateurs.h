@@ -30,7 +30,8 @@ class Separateur {
 
   // None.
   constexpr Separateur() = default;
-  // Implicit, so that SeparateurDecimal = "," reads as it always has.
+  // Implicit, so that a separator is written as the text it stands for:
+  // Separateurs{",", "\u202f"}.
   // Throws std::invalid_argument, naming the text, unless `utf8` is one
   // character or empty.
   constexpr Separateur(std::string_view utf8) {
@@ -95,18 +96,7 @@ struct Separateurs {
   Separateur milliers;
 };
 
-// The program's separators: the one place they live, read whenever the
-// program writes or reads an amount (the forms of FormaterMontant,
-// LireMontant and Convertir without separators, and the editing cycle).
-// SeparateurDecimal and SeparateurMilliers are its two halves. Written by
-// LireSeparateurs; tests and tools may assign them. An assignment of anything
-// but one character or "" throws std::invalid_argument and leaves the
-// separator as it was.
-extern Separateurs SeparateursCourants;
-inline Separateur& SeparateurDecimal = SeparateursCourants.decimal;
-inline Separateur& SeparateurMilliers = SeparateursCourants.milliers;
-
-// Reads both separators from the user's settings: on Linux the numeric
+// The separators of the user's settings as they are now: on Linux the numeric
 // locale (LC_ALL, then LC_NUMERIC, then LANG), without touching the
 // process's own locale; on Windows the user default locale's regional
 // settings (LOCALE_STHOUSAND, then LOCALE_SDECIMAL). Each platform's reading
@@ -115,7 +105,10 @@ inline Separateur& SeparateurMilliers = SeparateursCourants.milliers;
 // the default ("," grouping, "." decimal); an empty value means "none" (the C
 // locale has no grouping). Example: under fr_FR.UTF-8, "," and U+202F on
 // Linux, "," and U+00A0 under Wine 8 (U+202F on Windows 10).
-void LireSeparateurs();
+// A program holds what this gives where it writes and reads amounts (its
+// window) and calls it again when the desktop says the settings changed;
+// nothing here keeps them.
+Separateurs LireSeparateurs();
 
 #if defined(_WIN32)
 // How a regional setting's value becomes one of our separators. Separate from

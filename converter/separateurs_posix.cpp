@@ -65,19 +65,17 @@ std::optional<Separateur> SeparateurUtf8(std::string_view valeur, const char* co
   return Separateur::Verifier(*utf8);
 }
 
-void LireSeparateurs() {
+Separateurs LireSeparateurs() {
   // A locale object of our own: the process's C locale stays as it is.
   // LC_CTYPE comes along so that CODESET names the charset of the values.
   locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, NomLocaleNumerique(), nullptr);
-  if (locale == nullptr) {
-    SeparateurMilliers = ",";
-    SeparateurDecimal = ".";
-    return;
-  }
+  if (locale == nullptr) return {".", ","};
   const char* codeset = nl_langinfo_l(CODESET, locale);
-  SeparateurMilliers = Lire(locale, THOUSEP, codeset).value_or(Separateur(","));
-  SeparateurDecimal = Lire(locale, RADIXCHAR, codeset).value_or(Separateur("."));
+  Separateurs lus;
+  lus.milliers = Lire(locale, THOUSEP, codeset).value_or(Separateur(","));
+  lus.decimal = Lire(locale, RADIXCHAR, codeset).value_or(Separateur("."));
   freelocale(locale);
+  return lus;
 }
 
 }  // namespace plinvor

@@ -36,9 +36,11 @@ std::optional<Separateur> SeparateurUtf16(std::wstring_view valeur) {
   return Separateur::Verifier(std::string_view(utf8, static_cast<std::size_t>(octets)));
 }
 
-void LireSeparateurs() {
-  SeparateurMilliers = Lire(LOCALE_STHOUSAND).value_or(Separateur(","));
-  SeparateurDecimal = Lire(LOCALE_SDECIMAL).value_or(Separateur("."));
+Separateurs LireSeparateurs() {
+  Separateurs lus;
+  lus.milliers = Lire(LOCALE_STHOUSAND).value_or(Separateur(","));
+  lus.decimal = Lire(LOCALE_SDECIMAL).value_or(Separateur("."));
+  return lus;
 }
 
 }  // namespace plinvor

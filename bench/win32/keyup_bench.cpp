@@ -50,11 +50,15 @@ void Pump() {
   }
 }
 
+// The separators the window is given for the measures.
+constexpr plinvor::Separateurs kSeparators{".", ","};
+
 // What the FF and euro fields show for `cfp` typed into the CFP field.
 std::array<std::wstring, 2> Expected(const std::wstring& cfp) {
   std::array<std::wstring, 2> texts;
   for (const auto& e :
-       plinvor::Convertir(plinvor::TauxDeParite, TagCfp, plinvor::LireMontant(plinvor::Utf8(cfp)))) {
+       plinvor::Convertir(plinvor::TauxDeParite, TagCfp,
+                          plinvor::LireMontant(plinvor::Utf8(cfp), kSeparators), kSeparators)) {
     texts.at(e.tag == plinvor::TagFf ? 0 : 1) = plinvor::Utf16(e.texte);
   }
   return texts;
@@ -130,10 +134,9 @@ bool Measure(TForm1& form, const char* what, const std::wstring& start, int roun
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int roundsAtBound = argc > 2 ? std::atoi(argv[2]) : 6;
-  plinvor::SeparateurDecimal = ".";
-  plinvor::SeparateurMilliers = ",";
   plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   application.CreateForm(Form1);
+  Form1->SetSeparators(kSeparators);
   ShowWindow(Form1->Handle(), SW_SHOWNORMAL);
   SetForegroundWindow(Form1->Handle());
   Pump();

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The program body: the crash reporter first, the regional separators, the
-// user's language, the application object, the one window, the event loop;
-// then everything is taken down in the reverse order and the process ends
-// with the loop's exit code (0), or with 1 if an exception left the body.
+// The program body: the crash reporter first, the user's language, the
+// application object, the one window (which reads the regional separators),
+// the event loop; then everything is taken down in the reverse order and the
+// process ends with the loop's exit code (0), or with 1 if an exception left
+// the body.
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include <unistd.h>
 
-#include "converter/montant.h"
 #include "shell/qt/classlib/application.h"
 #include "shell/qt/crash/crash_reporter.h"
 #include "shell/qt/crash/program_body.h"
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
     plinvor::CrashReporter reporter(PLINVOR_VERSION);
     code = plinvor::RunProgramBody([&] {
       plinvor::TerminationSignals::Install();
-      plinvor::LireSeparateurs();
       plinvor::StartupPreload preload;
       plinvor::LoadTranslation();  // before the first text: a failed start speaks it too
       plinvor::UseReportTexts();  // and so do the crash reports from now on

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The program body: the crash reporter first, the regional separators, the
-// application object, the one window, the message loop; then everything is
-// taken down in the reverse order and the process ends with the loop's exit
-// code (0), or with 1 if an exception left the body.
+// The program body: the crash reporter first, the application object, the
+// one window (which reads the regional separators), the message loop; then
+// everything is taken down in the reverse order and the process ends with
+// the loop's exit code (0), or with 1 if an exception left the body.
 #include <windows.h>
 
-#include "converter/separateurs.h"
 #include "shell/win32/classlib/application.h"
 #include "shell/win32/crash/crash_reporter.h"
 #include "shell/win32/crash/program_body.h"
@@ -16,7 +15,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   {
     plinvor::CrashReporter reporter(PLINVOR_VERSION);
     code = plinvor::RunProgramBody([&] {
-      plinvor::LireSeparateurs();
       plinvor::TApplication application(instance, showCommand);
       application.CreateForm(Form1);
       const int loopCode = application.Run();

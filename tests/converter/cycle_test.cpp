@@ -242,5 +242,39 @@ TEST_F(Cycle, AFieldWhoseTagIsNoCurrencyIsRefused) {
   EXPECT_TRUE(journal.empty());
 }
 
+// A cycle made with its wrappers: each wrapper holds the field it was made
+// from, in tag order, and the cycle follows its owner's separators.
+TEST(CycleAvecChamps, WrapsEachFieldByItsTagAndReadsTheOwnersSeparators) {
+  // A window's edit field, and the wrapper the cycle sees.
+  struct Composant {
+    int tag;
+    std::string texte;
+  };
+  class Enveloppe : public ChampMontant {
+   public:
+    explicit Enveloppe(Composant& c) : c_(c) {}
+    std::string Text() const override { return c_.texte; }
+    void SetText(const std::string& t) override { c_.texte = t; }
+    void SetCaretAtEnd() override {}
+    int Tag() const override { return c_.tag; }
+
+   private:
+    Composant& c_;
+  };
+  Composant cfp{TagCfp, ""}, ff{TagFf, ""}, euro{TagEuro, ""};
+  Separateurs separateurs{".", ","};
+  CycleAvecChamps<Enveloppe> e(cfp, ff, euro, TauxDeParite, separateurs);
+  for (int tag : {TagCfp, TagFf, TagEuro}) EXPECT_EQ(e.champs[static_cast<std::size_t>(tag)].Tag(), tag);
+  euro.texte = "10";
+  e.cycle.Edited(e.champs[TagEuro]);
+  EXPECT_EQ(cfp.texte, "1,193");
+  EXPECT_EQ(ff.texte, "65.60");
+  separateurs = {",", "\u202f"};
+  euro.texte = "100";
+  e.cycle.Edited(e.champs[TagEuro]);
+  EXPECT_EQ(cfp.texte, "11\u202f933");
+  EXPECT_EQ(ff.texte, "655,96");
+}
+
 }  // namespace
 }  // namespace plinvor

@@ -142,12 +142,14 @@ TEST(FormaterMontant, FollowsTheSeparators) {
 }
 
 TEST(FormaterMontant, SurvivesSeparatorsLongerThanOneCharacter) {
-  // Not what LireSeparateurs ever sets, and no longer anything an assignment
-  // can set: the widest separators the formatter meets are one character of
-  // four bytes, and with them the longest fixed text fills its buffer.
+  // Not what LireSeparateurs ever gives, and no longer anything a separator
+  // can be made of: the widest separators the formatter meets are one
+  // character of four bytes, and with them the longest fixed text fills its
+  // buffer.
   const Separateurs s{"\U0001F4B6", "\U0001F4B5"};
-  EXPECT_THROW(SeparateurDecimal = "<decimal>", std::invalid_argument);
-  EXPECT_THROW(SeparateurMilliers = "<thousands separator>", std::invalid_argument);
+  Separateurs assignes = s;
+  EXPECT_THROW(assignes.decimal = "<decimal>", std::invalid_argument);
+  EXPECT_THROW(assignes.milliers = "<thousands separator>", std::invalid_argument);
   EXPECT_EQ(FormaterMontant(-123456789012345678.0L, 18, s),
             "-123\U0001F4B5456\U0001F4B5789\U0001F4B5012\U0001F4B5345\U0001F4B5678\U0001F4B6"
             "000000000000000000");

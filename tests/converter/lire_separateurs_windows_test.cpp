@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "converter/separateurs.h"
-#include "tests/converter/separateurs_remis.h"
 
 namespace plinvor {
 namespace {
@@ -35,10 +34,9 @@ TEST(LireSeparateurs, FollowsTheUserDefaultLocale) {
     if (std::string(k.locale) == lcAll) c = &k;
   ASSERT_NE(c, nullptr) << "no expected separators for LC_ALL=" << lcAll;
 
-  SeparateursRemis remis("?", "?");
-  LireSeparateurs();
-  EXPECT_EQ(SeparateurDecimal, c->decimal) << lcAll;
-  const std::string milliers = SeparateurMilliers;
+  const Separateurs lus = LireSeparateurs();
+  EXPECT_EQ(lus.decimal, c->decimal) << lcAll;
+  const std::string milliers = lus.milliers;
   const bool attendu = std::find(c->milliers.begin(), c->milliers.end(), milliers) != c->milliers.end();
   EXPECT_TRUE(attendu) << lcAll << ": thousands separator " << ::testing::PrintToString(milliers);
 }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "converter/separateurs.h"
-#include "tests/converter/separateurs_remis.h"
 
 namespace plinvor {
 namespace {
@@ -79,22 +78,18 @@ TEST(LireSeparateurs, FollowsTheUsersNumericLocale) {
   };
   for (const char* nom : {"en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"})
     ASSERT_TRUE(LocaleInstallee(nom)) << nom << " is not installed (scripts/install-deps makes it)";
-  SeparateursRemis remis(".", ",");
   for (const Cas& c : cas) {
     Environnement env(c.lcAll, c.lcNumeric, c.lang);
-    SeparateurDecimal = "?";
-    SeparateurMilliers = "?";
-    LireSeparateurs();
-    EXPECT_EQ(SeparateurDecimal, c.decimal) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
-    EXPECT_EQ(SeparateurMilliers, c.milliers) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
+    const Separateurs lus = LireSeparateurs();
+    EXPECT_EQ(lus.decimal, c.decimal) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
+    EXPECT_EQ(lus.milliers, c.milliers) << (c.lcAll ? c.lcAll : "-") << (c.lang ? c.lang : "-");
   }
 }
 
 TEST(LireSeparateurs, LeavesTheProcessLocaleAlone) {
-  SeparateursRemis remis(".", ",");
   const std::string avant = std::setlocale(LC_ALL, nullptr);
   Environnement env("fr_FR.UTF-8", nullptr, nullptr);
-  LireSeparateurs();
+  EXPECT_EQ(LireSeparateurs().decimal, ",");
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), avant);
 }
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "tests/converter/separateurs_remis.h"
-
 namespace plinvor {
 namespace {
 
@@ -47,35 +45,35 @@ TEST(Separateur, HoldsOneUtf8CharacterOrNone) {
 }
 
 TEST(Separateur, ARefusedAssignmentLeavesTheSeparatorAsItWas) {
-  SeparateursRemis remis(",", "\u202f");
+  Separateurs s{",", "\u202f"};
   try {
-    SeparateurMilliers = "<thousands separator>";
+    s.milliers = "<thousands separator>";
     FAIL() << "assigned";
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "'<thousands separator>' is not one character or none");
   }
-  EXPECT_THROW(SeparateurDecimal = std::string("\u066b\u066b"), std::invalid_argument);
-  EXPECT_EQ(SeparateurDecimal, ",");
-  EXPECT_EQ(SeparateurMilliers, "\u202f");
+  EXPECT_THROW(s.decimal = std::string("\u066b\u066b"), std::invalid_argument);
+  EXPECT_EQ(s.decimal, ",");
+  EXPECT_EQ(s.milliers, "\u202f");
 }
 
 // Code written when the separators were strings: assigned from literals and
 // strings, compared with both, passed where a string is taken.
 TEST(Separateur, ReadsAndWritesLikeTheTextItHolds) {
-  SeparateursRemis remis(".", ",");
+  Separateurs s{".", ","};
   const std::string espace = "\u202f";
-  SeparateurMilliers = espace;
-  SeparateurDecimal = "";
-  EXPECT_EQ(SeparateurMilliers, espace);
-  EXPECT_TRUE(SeparateurMilliers == "\u202f");
-  EXPECT_FALSE(SeparateurMilliers == "\u202f\u202f");
-  EXPECT_FALSE(SeparateurMilliers == SeparateurDecimal);
-  EXPECT_TRUE(SeparateurDecimal.empty());
-  const auto longueur = [](const std::string& s) { return s.size(); };
-  EXPECT_EQ(longueur(SeparateurMilliers), 3u);
-  const std::string copie = SeparateurMilliers;
+  s.milliers = espace;
+  s.decimal = "";
+  EXPECT_EQ(s.milliers, espace);
+  EXPECT_TRUE(s.milliers == "\u202f");
+  EXPECT_FALSE(s.milliers == "\u202f\u202f");
+  EXPECT_FALSE(s.milliers == s.decimal);
+  EXPECT_TRUE(s.decimal.empty());
+  const auto longueur = [](const std::string& texte) { return texte.size(); };
+  EXPECT_EQ(longueur(s.milliers), 3u);
+  const std::string copie = s.milliers;
   EXPECT_EQ(copie, "\u202f");
-  EXPECT_EQ(::testing::PrintToString(SeparateurMilliers), "\u202f");
+  EXPECT_EQ(::testing::PrintToString(s.milliers), "\u202f");
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ NAMES = {
         # 1000 typed in CFP francs, as the fields show it before and after
         # Tab (which changes no text), in the locale's separators.
         "typed": ["1000", "54.97", "8.38"],
+        # A field's context menu: Qt's own texts, in the program's language.
+        "menu": ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"],
+        "paste": "Paste",
     },
     "fr": {
         "fields": ["francs CFP", "francs français", "euros"],
@@ -43,6 +46,8 @@ NAMES = {
         "close": "Quitter",
         "close_description": "Ferme Plinvor",
         "typed": ["1000", "54,97", "8,38"],
+        "menu": ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"],
+        "paste": "Coller",
     },
 }
 FIELDS = []  # the field names in the language under test
@@ -151,6 +156,22 @@ def main():
     # still shows the amount as it was typed.
     expect_state(fields, names["typed"], ff, "after Tab")
 
+    # The context menu of the field with the focus (a right click) reads in
+    # the language, and its Paste is the field's own: a terminal line's
+    # blanks around the amount go, the amount replaces the selection (all of
+    # the field, entered by Tab) and converts at once.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"  12 \n", check=True)
+    items = open_menu(fields[ff])
+    shown = [label for label, _ in items]
+    if shown != names["menu"]:
+        fail(f"the field's context menu reads {shown}, expected {names['menu']}")
+    paste = dict(items)[names["paste"]].queryAction()
+    if not paste.doAction(0):
+        fail(f"the action of «{names['paste']}» was refused")
+    if not pump(5, lambda: text_of(fields[ff]) == "12" and text_of(fields[cfp]) != names["typed"][0]):
+        fail(f"after «{names['paste']}» of «  12 » from the menu the bus reports {describe(fields)};"
+             f" expected «12» in {ff}, converted")
+
     # The close hotspot is the window's one push button, named and described
     # in the language, and its press action closes the window (the caller
     # checks the exit).
@@ -166,6 +187,29 @@ def main():
         fail(f"«{close}» has the actions {actions}, no Press")
     if not action.doAction(actions.index("Press")):
         fail(f"the Press action of «{close}» was refused")
+
+
+def open_menu(field):
+    """Opens `field`'s context menu with a right click on it; the menu's
+    items, as (label, accessible) pairs, a label being what the item reads
+    before its shortcut. The menu is a window of its own that the
+    application does not list among its children: it is known by the event
+    that says it shows."""
+    menus = []
+
+    def showing(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            menus.append(event.source)
+
+    pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+    x, y, w, h = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    type_keys("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "3")
+    shown = pump(5, lambda: bool(menus))
+    pyatspi.Registry.deregisterEventListener(showing, "object:state-changed:showing")
+    if not shown:
+        fail(f"no context menu showed on the bus after a right click on «{field.name}»")
+    return [(item.name.split("\t")[0], item) for item in menus[0]
+            if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM]
 
 
 def expect_state(fields, texts, focus, when):

@@ -192,11 +192,13 @@ test_click_through() {
   start_plinvor
   x0=$WX y0=$WY
   click_at 20 180
-  sleep 0.3
-  ! grep -q ButtonPress "$log" || fail "a press on the opaque skin at (20, 180) reached the window beneath"
   click_at 180 163
   wait_for 3 "the press at (180, 163) to reach the window beneath" \
     grep -q "root:($((x0 + 180)),$((y0 + 163)))" "$log"
+  # The window beneath gets its events in order: had the press on the skin
+  # reached it, it would be logged before the one through the gap.
+  (($(grep -c ButtonPress "$log") == 1)) ||
+    fail "a press on the opaque skin at (20, 180) reached the window beneath: $(grep -A2 ButtonPress "$log" | grep root)"
   window_at "$x0" "$y0" || fail "the press at (180, 163) moved the window from $x0,$y0 to $WX,$WY"
 }
 
@@ -217,7 +219,7 @@ test_drag() { # WINDOW_MANAGER(none|openbox) BUTTON X Y: drags by (+100, +60) fr
     wait_for 3 "a drag by (+100, +60) from $x0,$y0 to move the window to $((x0 + 100)),$((y0 + 60))" \
       window_at $((x0 + 100)) $((y0 + 60))
   else
-    sleep 0.5
+    events_handled "a drag with button $2"
     window_at "$x0" "$y0" || fail "a drag with button $2 moved the window from $x0,$y0 to $WX,$WY"
   fi
 }
@@ -246,11 +248,13 @@ test_quick_click() {
     sleep 0.4
     xdotool mousemove $((WX + 185)) $((WY + 82))
     xdotool type $digit
-    sleep 0.3
+    # Reading the field is the round trip: the program has handled the
+    # click, the move and the key, and asked the window manager for any
+    # move, before it offers the field's text.
+    got=$(field_text edcfp)
     window_at "$x0" "$y0" ||
       fail "after a click on the skin (press and release ${gap}s apart) and a move of the pointer," \
            "the window went from $x0,$y0 to $WX,$WY"
-    got=$(field_text edcfp)
     [[ $got == "$digit" ]] ||
       fail "after a click on the skin (press and release ${gap}s apart), the key $digit:" \
            "the CFP field shows «$got»"
@@ -281,7 +285,7 @@ test_hotspot_release_outside() {
   sleep 0.1
   glide_to 180 60
   release
-  sleep 0.5
+  events_handled "a press on the hotspot released outside it"
   ! process_ended "$PLINVOR_PID" || fail "a press on the hotspot released outside it ended the program"
   find_window || fail "a press on the hotspot released outside it unmapped the window"
   window_at "$x0" "$y0" || fail "a press on the hotspot released outside it moved the window from $x0,$y0 to $WX,$WY"

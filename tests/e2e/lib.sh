@@ -246,9 +246,14 @@ press_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) mousedown "${3:-
 release() { xdotool mouseup "${1:-1}"; }
 # glide_to X Y: moves the pointer there in small steps, as a hand would.
 glide_to() {
-  local x0 y0 x1=$((WX + $1)) y1=$((WY + $2)) i steps=10
-  eval "$(xdotool getmouselocation --shell)"
-  x0=$X y0=$Y
+  local x0 y0 x1=$((WX + $1)) y1=$((WY + $2)) i steps=10 name value
+  # Where the pointer is: "X=...", "Y=..." among the lines of --shell.
+  while IFS='=' read -r name value; do
+    case $name in
+      X) x0=$value ;;
+      Y) y0=$value ;;
+    esac
+  done < <(xdotool getmouselocation --shell)
   for ((i = 1; i <= steps; i++)); do
     xdotool mousemove --sync $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
     sleep 0.02
@@ -269,6 +274,29 @@ field_text() {
     sleep 0.05
   done
   printf '%s' "$text"
+}
+
+# events_handled WHAT: a round trip through the program, for a check that
+# something did not happen after WHAT: the key 1 typed into the CFP field
+# (empty, with the keyboard focus), then read back with the mouse
+# (field_text). The program handles the events of its X connection in order
+# and sends its requests in order: once the 1 shows, it has handled every
+# event sent before the key, and the X server has done every request that it
+# made for them (a move of its window, an unmap). Fails the test when the
+# program ends or the 1 never shows.
+events_handled() {
+  HANDLED_AFTER=$1
+  wait_for_focus
+  xdotool type 1
+  wait_for 3 "a key typed after $1 to show in the CFP field" typed_key_shows
+}
+typed_key_shows() {
+  local got
+  process_ended "$PLINVOR_PID" && fail "Plinvor ended after $HANDLED_AFTER"
+  window_geometry || return 1  # read where the window is, moved or not
+  got=$(field_text edcfp)
+  SEEN="«$got» in the CFP field"
+  [[ $got == 1 ]]
 }
 
 # click_in FIELD [BUTTON]: a click into an amount field, beside the point

@@ -82,7 +82,7 @@ test_contents() {
   local field want got files icon size debug_id
   # Control fields: the project's version, and dependencies that dpkg-shlibdeps
   # read off the executable (Qt Widgets and the C library among them).
-  for want in "Package=plinvor" "Version=$VERSION" "Section=utils" "Recommends=qt6-wayland, elfutils"; do
+  for want in "Package=plinvor" "Version=$VERSION" "Section=utils" "Recommends=qt6-wayland, elfutils, qt6-translations-l10n"; do
     field=${want%%=*}
     got=$(dpkg-deb -f "$DEB" "$field")
     [[ $got == "${want#*=}" ]] || fail "$field is «$got», expected «${want#*=}»"

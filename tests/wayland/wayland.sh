@@ -109,6 +109,27 @@ scene_view() {
       found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4 - $2, $5 - $3; exit }'
 }
 
+# pointer_away_at X Y: weston has put the pointer at output point (X, Y),
+# and there it shows another client's cursor than Plinvor's: the pointer has
+# left Plinvor's window (or its input region: a see-through point counts as
+# outside). The sign that a move of the pointer off the window has been
+# handled, where waiting a while would only hope so.
+pointer_away_at() {
+  local pid cx cy cw ch
+  read -r pid cx cy cw ch < <(timeout 5 weston-debug scene-graph 2>/dev/null |
+    awk 'index($0, "role wl_pointer-cursor,") { match($0, /PID [0-9]+/); pid = substr($0, RSTART + 4, RLENGTH - 4); found = 1; next }
+         found && /position:/ { gsub(/[(),>-]/, " "); print pid, $2, $3, $4 - $2, $5 - $3; exit }') || return 1
+  SEEN="the cursor of PID $pid at $cx,$cy ${cw}x$ch, Plinvor being $PLINVOR_PID"
+  [[ $pid != "$PLINVOR_PID" ]] && (($1 >= cx && $1 < cx + cw && $2 >= cy && $2 < cy + ch))
+}
+
+# has_view PID ROLE: that client has a view of ROLE; its place, as
+# scene_view gives it, goes into VIEW.
+has_view() {
+  VIEW=$(scene_view "$1" "$2")
+  [[ -n $VIEW ]]
+}
+
 # start_wayland_plinvor: starts the program as a Wayland client and waits for
 # its top-level to show and paint; its place goes into WX WY.
 start_wayland_plinvor() {
@@ -153,7 +174,7 @@ test_look() {
   start_weston
   start_wayland_plinvor
   xdotool mousemove 1000 760   # the pointer away from the window
-  sleep 0.3
+  wait_for 3 "the pointer to leave for 1000,760" pointer_away_at 1000 760
   window_shot look
   check_see_through "$ARTIFACTS/look.png"
   # And the skin itself is there: the logo panel is not see-through.
@@ -198,7 +219,7 @@ same_as_x11() {
   start_weston
   start_wayland_plinvor
   xdotool mousemove 1000 760
-  sleep 0.3
+  wait_for 3 "the pointer to leave for 1000,760" pointer_away_at 1000 760
   $action
   sleep 0.5
   window_shot wayland
@@ -297,9 +318,8 @@ test_click_through() {
     >"$ARTIFACTS/eventdemo.log" 2>&1 &
   local demo=$!
   started+=("$demo")
-  local view=
-  wait_for 10 "weston-eventdemo's window" eval 'view=$(scene_view '"$demo"' xdg_toplevel); [[ -n $view ]]'
-  local DX DY DW DH
+  wait_for 10 "weston-eventdemo's window" has_view "$demo" xdg_toplevel
+  local DX DY DW DH view=$VIEW
   read -r DX DY DW DH <<<"$view"
   start_wayland_plinvor
   # Bring the key-coloured point over the middle of eventdemo's window.
@@ -311,7 +331,7 @@ test_click_through() {
     fail "could not bring the key-coloured point ($px,$py) over eventdemo at $view"
   : >"$ARTIFACTS/eventdemo.log"
   xdotool mousemove $((px * S + S / 2)) $((py * S + S / 2))
-  sleep 0.3
+  wait_for 3 "the pointer to pass through the see-through point ($px,$py)" pointer_away_at "$px" "$py"
   xdotool click 1
   wait_for 5 "eventdemo to log the press" grep -q 'button' "$ARTIFACTS/eventdemo.log"
   window_shot click_through
@@ -323,16 +343,16 @@ test_click_through() {
 # close disc shows whole on the output (the compositor, not Qt, knows where
 # the window is).
 test_hint_at_the_right_edge() {
-  local view HX HY HW HH
+  local HX HY HW HH
   start_weston
   start_wayland_plinvor
   drag_by 20 180 $((OUT_W - (WX + WW))) 0
   wait_for 5 "the window to reach the output's right edge" moved_to $((OUT_W - WW)) "$WY"
-  xdotool mousemove $(((WX + 300) * S)) $(((WY + 80) * S))
-  sleep 0.2
-  xdotool mousemove $(((WX + 340) * S)) $(((WY + 80) * S))
-  wait_for 3 "the hint to show" eval 'view=$(scene_view '"$PLINVOR_PID"' xdg_popup); [[ -n $view ]]'
-  read -r HX HY HW HH <<<"$view"
+  point_at 300 80   # see-through: the close disc is then entered from outside
+  wait_for 3 "the pointer to leave the window at its point 300,80" pointer_away_at $((WX + 300)) $((WY + 80))
+  point_at 340 80
+  wait_for 3 "the hint to show" has_view "$PLINVOR_PID" xdg_popup
+  read -r HX HY HW HH <<<"$VIEW"
   window_shot hint
   ((HX >= 0 && HY >= 0 && HX + HW <= OUT_W && HY + HH <= OUT_H)) ||
     fail "the hint at $HX,$HY ${HW}x$HH is not wholly on the ${OUT_W}x$OUT_H output"
@@ -386,23 +406,24 @@ shape_name() {
   for name in "${!CURSOR[@]}"; do [[ $1 != "${CURSOR[$name]}" ]] || { echo "$name"; return; }; done
   echo "unknown"
 }
-# settled_shape_is_not SHAPE: the cursor is another than SHAPE, the same in
-# two readings in a row.
-settled_shape_is_not() {
+# settled_shape: the cursor, the same in two readings in a row (0.1 s
+# apart: a cursor staying is the only sign that it has settled).
+settled_shape() {
   local first
-  cursor_shape && first=$SHAPE && sleep 0.1 && cursor_shape && [[ $SHAPE == "$first" && $SHAPE != "$1" ]]
+  cursor_shape && first=$SHAPE && sleep 0.1 && cursor_shape && [[ $SHAPE == "$first" ]]
 }
+# settled_shape_is_not SHAPE: the settled cursor is another than SHAPE.
+settled_shape_is_not() { settled_shape && [[ $SHAPE != "$1" ]]; }
 learn_cursors() {
   point_at 180 60   # the logo panel
-  sleep 0.3
-  wait_for 5 "Plinvor's cursor over its skin" cursor_shape
+  wait_for 5 "Plinvor's cursor over its skin" settled_shape
   CURSOR[arrow]=$SHAPE
   point_at 200 142  # the CFP field
   wait_for 3 "the cursor to change over the CFP field from the skin's «${CURSOR[arrow]}»" \
     settled_shape_is_not "${CURSOR[arrow]}"
   CURSOR[ibeam]=$SHAPE
   point_at 300 80   # see-through: outside the window
-  sleep 0.3
+  wait_for 3 "the pointer to leave the window at its point 300,80" pointer_away_at $((WX + 300)) $((WY + 80))
   point_at 340 80   # the close disc
   wait_for 3 "the cursor to change over the close disc from the skin's «${CURSOR[arrow]}»" \
     settled_shape_is_not "${CURSOR[arrow]}"
@@ -412,6 +433,30 @@ learn_cursors() {
   echo "cursors: arrow «${CURSOR[arrow]}», I-beam «${CURSOR[ibeam]}», hand «${CURSOR[hand]}»"
 }
 hint_shows() { [[ -n $(scene_view "$PLINVOR_PID" xdg_popup) ]]; }
+hint_hidden() { ! hint_shows; }
+
+# key_round_trip: a round trip through the program, for a check that
+# something did not happen: a digit typed into the CFP field, which has the
+# keyboard focus, and the French franc field's pixels waited for until they
+# change (it shows the conversion). weston sends the pointer's and the
+# keyboard's events on one connection, in order, and takes the program's
+# requests (its cursor among them) in order: once the conversion shows, the
+# program has handled every event sent before the key, and weston every
+# request that the program made for them.
+key_round_trip() {
+  local before
+  before=$(field_pixels edff)
+  xdotool key 1
+  wait_for 3 "the key 1 to show its conversion in edff" field_pixels_differ edff "$before"
+}
+# field_pixels FIELD: a digest of the field's pixels on the screen.
+field_pixels() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"${FIELD_CROP[$1]}"
+  import -silent -window root -crop "$((w * S))x$((h * S))+$(((WX + x) * S))+$(((WY + y) * S))" -depth 8 rgb:- |
+    md5sum
+}
+field_pixels_differ() { [[ $(field_pixels "$1") != "$2" ]]; }
 
 # The close disc keeps its pointing hand while its "Quitter" hint shows, and
 # after the hint has gone by time-out with the pointer still on the disc.
@@ -422,8 +467,8 @@ test_hint_keeps_the_cursor() {
   wait_for 3 "the hint to show" hint_shows
   sleep 0.2
   shape_is hand || fail "with the hint shown, $SEEN, not the hand"
-  wait_for 5 "the hint to hide by time-out" eval '! hint_shows'
-  sleep 0.2
+  wait_for 5 "the hint to hide by time-out" hint_hidden
+  key_round_trip
   shape_is hand || fail "after the hint hid, $SEEN, not the hand"
 }
 
@@ -437,7 +482,7 @@ test_cursors_after_a_drag() {
   start_wayland_plinvor
   learn_cursors
   point_at 300 80
-  sleep 0.3
+  wait_for 3 "the pointer to leave the window at its point 300,80" pointer_away_at $((WX + 300)) $((WY + 80))
   x0=$WX y0=$WY
   dx=$((x0 > OUT_W / 2 ? -100 : 100)) dy=$((y0 > OUT_H / 2 ? -60 : 60))
   drag_by 20 180 $dx $dy

@@ -100,8 +100,3 @@ bool TApplication::notify(QObject* receiver, QEvent* e) {
     return false;
   }
 }
-
-bool TApplication::event(QEvent* e) {
-  if (e->type() == QEvent::LocaleChange) plinvor::LireSeparateurs();
-  return QApplication::event(e);
-}

@@ -4,8 +4,9 @@
 // Made once, after the crash reporter and before any window. It gives the
 // application its title (TitreApplication of the executable's path), its
 // icon, its hint timing (500 ms before a hint shows, 2500 ms before it
-// hides), handles the exceptions that escape event handlers, and reads the
-// regional separators again whenever it receives a locale change.
+// hides), and handles the exceptions that escape event handlers. A locale
+// change that it receives goes on to its windows (QApplication's own
+// handling), each of which reads what it needs of the locale again.
 //
 // Exceptions: an exception that escapes an event handler is reported to the
 // crash reporter and then shown in the standard error message (the title as
@@ -92,9 +93,6 @@ class TApplication : public QApplication {
   void SetMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
   bool notify(QObject* receiver, QEvent* e) override;
-
- protected:
-  bool event(QEvent* e) override;
 
  private:
   QString title_;

@@ -223,9 +223,12 @@ void TEdit::contextMenuEvent(QContextMenuEvent* e) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
   for (QAction* action : menu->actions()) {
-    // Known by its text (its shortcut follows a tab): Qt 6.4 names no action.
-    if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
-    disconnect(action, &QAction::triggered, this, nullptr);
+    // Known by what it does, not by its text, which is translated (Qt 6.4
+    // names no action): the one action bound to QLineEdit::paste, by name
+    // as Qt 6.4 binds it, or by member as later versions do.
+    const bool isPaste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                         disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+    if (!isPaste) continue;
     connect(action, &QAction::triggered, this, [this] { Paste(); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);

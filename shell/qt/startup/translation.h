@@ -13,6 +13,9 @@
 // and "de:fr" French. With none of them (C, de_DE...), English.
 //
 // The translations are compiled into the program (":/i18n/plinvor_LANG.qm").
+// Qt's own texts (a field's context menu: "Coller", "Annuler"...) follow the
+// same language, from Qt's translations (qtbase_LANG.qm in Qt's translations
+// folder, Debian's qt6-translations-l10n); without them they stay English.
 #pragma once
 
 #include <QString>
@@ -33,8 +36,8 @@ void LoadTranslation(const QLocale& locale);
 // The language of the translation loaded ("fr", "en"); "" before any load.
 QString TranslationLanguage();
 
-// Hands the translation to `application`, so that tr() and the form
-// descriptions use it too. Done once the application object exists.
+// Hands the translation, and Qt's, to `application`, so that tr(), the form
+// descriptions and Qt's own widgets use them too. Done once the application object exists.
 void InstallTranslation(QCoreApplication& application);
 
 // `source` (marked with QT_TRANSLATE_NOOP(context, ...) where it is written)

@@ -10,18 +10,17 @@ namespace plinvor {
 
 class ChampEdit final : public ChampMontant {
  public:
-  // `edit` is where the form keeps its field: it may be filled in after the
-  // wrapper is made, as long as it is before the wrapper is used.
-  explicit ChampEdit(TEdit* const& edit) : edit_(edit) {}
+  // The field, which must outlive the wrapper.
+  explicit ChampEdit(TEdit& edit) : edit_(edit) {}
 
-  std::string Text() const override { return edit_->text().toStdString(); }
-  void SetText(const std::string& texte) override { edit_->SetText(QString::fromStdString(texte)); }
+  std::string Text() const override { return edit_.text().toStdString(); }
+  void SetText(const std::string& texte) override { edit_.SetText(QString::fromStdString(texte)); }
   // setCursorPosition leaves nothing selected.
-  void SetCaretAtEnd() override { edit_->setCursorPosition(static_cast<int>(edit_->text().size())); }
-  int Tag() const override { return edit_->Tag(); }
+  void SetCaretAtEnd() override { edit_.setCursorPosition(static_cast<int>(edit_.text().size())); }
+  int Tag() const override { return edit_.Tag(); }
 
  private:
-  TEdit* const& edit_;
+  TEdit& edit_;
 };
 
 }  // namespace plinvor

@@ -152,6 +152,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   // values; the object is a TForm1 by now, so the handlers bind by name.
   plinvor::LoadResources();  // the skin picture
   setupUi(this);
+  edition_ = std::make_unique<plinvor::CycleAvecChamps<plinvor::ChampEdit>>(*edcfp, *edff, *edeuro, taux_,
+                                                                            separators_);
   // The skin is the whole window, with no frame around it.
   setWindowFlag(Qt::FramelessWindowHint);
   CoolForm1->setGeometry(rect());
@@ -167,9 +169,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     // An amount that arrives whole and is grouped otherwise than the
     // locale groups was written in another convention: refused, never read
     // as another amount.
-    field->SetWholeTextCheck([](const QString& text) {
-      return plinvor::GroupementValide(text.toStdString(), plinvor::SeparateursCourants);
-    });
+    field->SetWholeTextCheck(
+        [this](const QString& text) { return plinvor::GroupementValide(text.toStdString(), separators_); });
   }
   Loaded();
   FormCreate();
@@ -194,14 +195,14 @@ void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
   // A field bound to the handlers with any other Tag is a fault of the form
   // description: refused (std::out_of_range), never indexed past the end.
-  return champs_.at(static_cast<std::size_t>(sender.Tag()));
+  return edition_->champs.at(static_cast<std::size_t>(sender.Tag()));
 }
 
 void TForm1::edcfpKeyDown(TEdit*, int, Qt::KeyboardModifiers) {}
 
-void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { cycle_.Edited(Champ(*sender)); }
+void TForm1::edcfpKeyUp(TEdit* sender, int, Qt::KeyboardModifiers) { edition_->cycle.Edited(Champ(*sender)); }
 
-void TForm1::edcfpChange(TEdit* sender) { cycle_.Edited(Champ(*sender)); }
+void TForm1::edcfpChange(TEdit* sender) { edition_->cycle.Edited(Champ(*sender)); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
@@ -214,7 +215,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   }
   const QString text = k->text();
   const std::optional<std::u16string> decimal = plinvor::KeypadDecimalText(
-      {QStringView(text).utf16(), static_cast<std::size_t>(text.size())}, plinvor::SeparateurDecimal);
+      {QStringView(text).utf16(), static_cast<std::size_t>(text.size())}, separators_.decimal);
   if (!decimal) return TForm::eventFilter(watched, e);
   QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
                   k->nativeModifiers(),
@@ -225,7 +226,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   return true;
 }
 
-void TForm1::Effacer() { cycle_.Effacer(); }
+void TForm1::Effacer() { edition_->cycle.Effacer(); }
 
 void TForm1::IQuitteClick(TImage*) { close(); }
 
@@ -304,6 +305,7 @@ bool TForm1::event(QEvent* e) {
       TakeSkinForScale();
       UpdateShape();
       break;
+    case QEvent::LocaleChange: separators_ = plinvor::LireSeparateurs(); break;
     default: break;
   }
   return TForm::event(e);

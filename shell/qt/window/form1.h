@@ -12,7 +12,7 @@
 // IQuitteClick to the close hotspot.
 #pragma once
 
-#include <array>
+#include <memory>
 
 #include <QColor>
 #include <QPoint>
@@ -56,9 +56,16 @@ class TForm1 : public TForm, public Ui::TForm1 {
   // manager took the move over).
   bool Moving() const { return moving_; }
 
-  // Loads the three rates. Run once by the constructor, when every
-  // component exists and every handler is bound.
+  // Loads the three rates (the parity rates, which the form holds from its
+  // construction on). Run once by the constructor, when every component
+  // exists and every handler is bound.
   void FormCreate();
+  // The separators that the fields' amounts are written and read with: the
+  // user's, read when the form is made and again when the desktop says the
+  // locale changed (QEvent::LocaleChange, which the application passes on
+  // to its windows). SetSeparators puts others in place until then.
+  const plinvor::Separateurs& Separators() const { return separators_; }
+  void SetSeparators(const plinvor::Separateurs& separators) { separators_ = separators; }
   // Empties the three amount fields.
   void Effacer();
 
@@ -103,13 +110,11 @@ class TForm1 : public TForm, public Ui::TForm1 {
   bool wmMoving_ = false;  // the window manager was asked to move the window
   QPoint grip_;  // the pointer's offset from the window's top-left corner
 
-  // The fields as the editing cycle sees them, bound to the component
-  // pointers that the constructor's setupUi fills in.
-  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(edcfp), plinvor::ChampEdit(edff),
-                                            plinvor::ChampEdit(edeuro)};
-  plinvor::Taux taux_{};  // zero until FormCreate
-  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
-                               taux_};
+  plinvor::Separateurs separators_ = plinvor::LireSeparateurs();
+  plinvor::Taux taux_ = plinvor::TauxDeParite;
+  // The fields as the editing cycle sees them, and the cycle: made by the
+  // constructor as soon as setupUi has made the fields.
+  std::unique_ptr<plinvor::CycleAvecChamps<plinvor::ChampEdit>> edition_;
 };
 
 extern TForm1* Form1;

@@ -5,7 +5,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "converter/separateurs.h"
 #include "shell/win32/classlib/application_texts.h"
 #include "shell/win32/classlib/layered.h"
 #include "shell/win32/crash/application_title.h"
@@ -110,7 +109,7 @@ void TApplication::ShowError(const std::wstring& text) const {
 
 void TApplication::ReadFormatSettings() {
   SetThreadLocale(GetUserDefaultLCID());
-  LireSeparateurs();
+  for (const auto& form : forms_) form->FormatSettingsChanged();
 }
 
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -9,9 +9,9 @@
 // taskbar made again, the end of the session). The main form carries the
 // taskbar button itself, so that it is the window that minimises and that
 // window switchers list and restore. It runs the message loop, handles the
-// exceptions that escape a handler (exceptions.h), and reads the regional
-// separators again when Windows broadcasts a settings change or the taskbar
-// is made again.
+// exceptions that escape a handler (exceptions.h), and tells its forms
+// (FormatSettingsChanged) when Windows broadcasts a settings change or the
+// taskbar is made again.
 #pragma once
 
 #include <windows.h>
@@ -77,9 +77,9 @@ class TApplication : public BaseWindow<TApplication> {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  // The thread's locale and the regional separators, from the user's
-  // settings as they are now.
-  static void ReadFormatSettings();
+  // The thread's locale from the user's settings as they are now; then
+  // every form reads again what it takes from them.
+  void ReadFormatSettings();
 
   static TApplication* application_;
   HINSTANCE instance_;

@@ -15,6 +15,9 @@ class TForm {
   virtual void Close() = 0;
   // Gives the keyboard focus back to the control that last had it.
   virtual void RestoreFocus() = 0;
+  // The user's regional settings changed (the thread's locale already
+  // follows them): the form reads again what it takes from them.
+  virtual void FormatSettingsChanged() = 0;
 };
 
 }  // namespace plinvor

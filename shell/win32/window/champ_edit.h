@@ -3,8 +3,6 @@
 // UTF-8, its caret, its Tag.
 #pragma once
 
-#include <memory>
-
 #include "converter/cycle.h"
 #include "shell/win32/classlib/edit.h"
 #include "shell/win32/classlib/texte.h"
@@ -13,17 +11,16 @@ namespace plinvor {
 
 class ChampEdit final : public ChampMontant {
  public:
-  // `edit` is where the form keeps its field: it may be made after the
-  // wrapper, as long as it is before the wrapper is used.
-  explicit ChampEdit(const std::unique_ptr<TEdit>& edit) : edit_(edit) {}
+  // The field, which must outlive the wrapper.
+  explicit ChampEdit(TEdit& edit) : edit_(edit) {}
 
-  std::string Text() const override { return Utf8(edit_->Text()); }
-  void SetText(const std::string& texte) override { edit_->SetText(Utf16(texte)); }
-  void SetCaretAtEnd() override { edit_->SetCaretAtEnd(); }
-  int Tag() const override { return edit_->Tag(); }
+  std::string Text() const override { return Utf8(edit_.Text()); }
+  void SetText(const std::string& texte) override { edit_.SetText(Utf16(texte)); }
+  void SetCaretAtEnd() override { edit_.SetCaretAtEnd(); }
+  int Tag() const override { return edit_.Tag(); }
 
  private:
-  const std::unique_ptr<TEdit>& edit_;
+  TEdit& edit_;
 };
 
 }  // namespace plinvor

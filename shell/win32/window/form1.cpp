@@ -110,14 +110,16 @@ TForm1::TForm1(plinvor::TApplication& application) : application_(application) {
     // An amount that arrives whole and is grouped otherwise than the
     // locale groups was written in another convention: refused, never read
     // as another amount.
-    edit->AcceptsWholeText = [](const std::wstring& text) {
-      return plinvor::GroupementValide(plinvor::Utf8(text), plinvor::SeparateursCourants);
+    edit->AcceptsWholeText = [this](const std::wstring& text) {
+      return plinvor::GroupementValide(plinvor::Utf8(text), separators_);
     };
     edits_[static_cast<std::size_t>(c.tag)] = std::move(edit);
   }
   for (const auto& edit : edits_) {
     if (!edit) throw std::runtime_error("The form description lacks an amount field");
   }
+  edition_ = std::make_unique<plinvor::CycleAvecChamps<plinvor::ChampEdit>>(
+      Field(plinvor::TagCfp), Field(plinvor::TagFf), Field(plinvor::TagEuro), taux_, separators_);
   const auto& hotspot = FindComponent(L"IQuitte");
   for (int i = 0; i < hotspot.bindingCount; ++i) {
     if (std::wstring_view(hotspot.bindings[i].event) != L"clicked") continue;
@@ -216,17 +218,19 @@ RECT TForm1::HotspotArea() const { return DeviceRect(FindComponent(L"IQuitte").r
 
 void TForm1::FormCreate() { taux_ = plinvor::TauxDeParite; }
 
-void TForm1::Effacer() { cycle_.Effacer(); }
+void TForm1::FormatSettingsChanged() { separators_ = plinvor::LireSeparateurs(); }
+
+void TForm1::Effacer() { edition_->cycle.Effacer(); }
 
 void TForm1::edcfpKeyDown(TEdit&, WORD, UINT) {}
 
 plinvor::ChampEdit& TForm1::Champ(const TEdit& sender) {
-  return champs_.at(static_cast<std::size_t>(sender.Tag()));
+  return edition_->champs.at(static_cast<std::size_t>(sender.Tag()));
 }
 
-void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { cycle_.Edited(Champ(sender)); }
+void TForm1::edcfpKeyUp(TEdit& sender, WORD, UINT) { edition_->cycle.Edited(Champ(sender)); }
 
-void TForm1::edcfpChange(TEdit& sender) { cycle_.Edited(Champ(sender)); }
+void TForm1::edcfpChange(TEdit& sender) { edition_->cycle.Edited(Champ(sender)); }
 
 void TForm1::IQuitteClick() { Close(); }
 
@@ -268,7 +272,7 @@ void TForm1::TypeDecimalSeparator(TEdit&, WORD key, std::wstring& typed) {
   // The keypad's decimal key gives "." (or "," on some layouts); the amounts'
   // separator is the locale's, one UTF-16 unit or two (field_rules.h).
   if (key != VK_DECIMAL && key != VK_SEPARATOR) return;
-  if (const auto decimal = plinvor::KeypadDecimalText(plinvor::AsUtf16(typed), plinvor::SeparateurDecimal)) {
+  if (const auto decimal = plinvor::KeypadDecimalText(plinvor::AsUtf16(typed), separators_.decimal)) {
     typed = plinvor::AsWide(*decimal);
   }
 }

@@ -39,9 +39,17 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   void Close() override;
   void RestoreFocus() override;
 
-  // Loads the three rates. Run once by the constructor, when every
-  // component exists and every handler is bound.
+  // Loads the three rates (the parity rates, which the form holds from its
+  // construction on). Run once by the constructor, when every component
+  // exists and every handler is bound.
   void FormCreate();
+  // The separators that the fields' amounts are written and read with: the
+  // user's regional settings, read when the form is made and again when the
+  // application hears that they changed (FormatSettingsChanged).
+  // SetSeparators puts others in place until then.
+  const plinvor::Separateurs& Separators() const { return separators_; }
+  void SetSeparators(const plinvor::Separateurs& separators) { separators_ = separators; }
+  void FormatSettingsChanged() override;
   // Empties the three amount fields.
   void Effacer();
 
@@ -98,13 +106,11 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   bool hotspotPressed_ = false;
   HWND lastFocus_ = nullptr;
 
-  // The fields as the editing cycle sees them.
-  std::array<plinvor::ChampEdit, 3> champs_{plinvor::ChampEdit(edits_[plinvor::TagCfp]),
-                                            plinvor::ChampEdit(edits_[plinvor::TagFf]),
-                                            plinvor::ChampEdit(edits_[plinvor::TagEuro])};
-  plinvor::Taux taux_{};  // zero until FormCreate
-  plinvor::CycleEdition cycle_{champs_[plinvor::TagCfp], champs_[plinvor::TagFf], champs_[plinvor::TagEuro],
-                               taux_};
+  plinvor::Separateurs separators_ = plinvor::LireSeparateurs();
+  plinvor::Taux taux_ = plinvor::TauxDeParite;
+  // The fields as the editing cycle sees them, and the cycle: made by the
+  // constructor as soon as it has made the fields.
+  std::unique_ptr<plinvor::CycleAvecChamps<plinvor::ChampEdit>> edition_;
 };
 
 extern TForm1* Form1;

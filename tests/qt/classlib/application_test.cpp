@@ -60,18 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorTextTest,
                                                      "'x' is not a valid floating point value."},
                                          MessageCase{"Prix €", "Prix €."}, MessageCase{"", ""}));
 
-TEST(Application, ReadsTheSeparatorsAgainOnALocaleChange) {
-  const QByteArray saved = qgetenv("LC_ALL");
-  plinvor::SeparateurDecimal = "?";
-  plinvor::SeparateurMilliers = "?";
-  qputenv("LC_ALL", "fr_FR.UTF-8");
-  QEvent change(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &change);
-  qputenv("LC_ALL", saved);
-  EXPECT_EQ(plinvor::SeparateurDecimal, ",");
-  EXPECT_EQ(plinvor::SeparateurMilliers, "\u202F");
-}
-
 TEST(Application, ClosingTheMainFormEndsTheLoopWithZero) {
   auto* app = qobject_cast<TApplication*>(qApp);
   if (!app->MainForm()) app->CreateForm(Form1);

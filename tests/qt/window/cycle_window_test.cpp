@@ -33,13 +33,39 @@ TEST_F(WindowTest, TypingWithoutAClickLandsInTheCfpFieldAndConvertsEachKey) {
 }
 
 TEST_F(WindowTest, ConvertsWithTheSeparatorsOfTheMoment) {
-  plinvor::SeparateurDecimal = ",";
-  plinvor::SeparateurMilliers = "\u202F";
+  form->SetSeparators({",", "\u202F"});
   Type("1000");
   EXPECT_EQ(Fields(), (Texts{"1000", "54,97", "8,38"}));
   form->edeuro->setFocus();
   Type("1");
   EXPECT_EQ(Fields(), (Texts{"1\u202F000", "54,98", "8,381"}));
+}
+
+// A locale change sent to the application, as the desktop sends it, reaches
+// the window: it reads its separators again, and both the next conversion
+// and the check of a text pasted whole go with the new ones.
+TEST_F(WindowTest, ReadsItsSeparatorsAgainOnALocaleChange) {
+  form->SetSeparators({"#", "_"});
+  const QByteArray saved = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "fr_FR.UTF-8");
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  if (saved.isNull())
+    qunsetenv("LC_ALL");
+  else
+    qputenv("LC_ALL", saved);
+  EXPECT_EQ(form->Separators().decimal, ",");
+  EXPECT_EQ(form->Separators().milliers, "\u202F");
+  form->edeuro->setFocus();
+  Type("10");
+  EXPECT_EQ(Fields(), (Texts{"1\u202F193", "65,60", "10"}));
+  // Grouped in twos: refused whole under the new separators (the replaced
+  // ones would let it through, to be rolled back).
+  QSignalSpy refusals(form->edeuro, &TEdit::textRefused);
+  form->edeuro->selectAll();
+  EXPECT_FALSE(CommitFromInputMethod(form->edeuro, QStringLiteral("1\u202F23")));
+  EXPECT_EQ(refusals.count(), 1);
+  EXPECT_EQ(Fields(), (Texts{"1\u202F193", "65,60", "10"}));
 }
 
 TEST_F(WindowTest, AHeldKeyChangesOnceAtItsReleaseAndRollsBackToTheLastAmount) {
@@ -134,8 +160,7 @@ TEST_F(WindowTest, AGroupedAmountShownCanBeEditedInPlace) {
 
 // Comma down, 5 down, comma up, 5 up: both keys act before either key-up.
 TEST_F(WindowTest, OverlappingKeysLeaveAnAmountThatReads) {
-  plinvor::SeparateurDecimal = ",";
-  plinvor::SeparateurMilliers = "\u202F";
+  form->SetSeparators({",", "\u202F"});
   form->edeuro->setFocus();
   Type("12");
   Send(QEvent::KeyPress, Qt::Key_Comma, ",");
@@ -166,8 +191,7 @@ TEST_F(WindowTest, TheKeypadDecimalKeyTypesTheDecimalSeparator) {
        "5"},  // two UTF-16 units
   };
   for (const auto& c : cases) {
-    plinvor::SeparateurDecimal = c.decimal;
-    plinvor::SeparateurMilliers = c.grouping;
+    form->SetSeparators({c.decimal, c.grouping});
     form->Effacer();
     QTest::keyClick(window, Qt::Key_1, Qt::KeypadModifier);
     qt_handleKeyEvent(window, QEvent::KeyPress, c.key, Qt::KeypadModifier, c.text, false, 1);
@@ -302,8 +326,7 @@ TEST_P(RoadTest, AnAmountInAnotherConventionIsRefusedWhole) {
   Type("7");
   QSignalSpy refusals(form->edeuro, &TEdit::textRefused);
   for (const Convention& c : kOtherConventions) {
-    plinvor::SeparateurDecimal = c.decimal;
-    plinvor::SeparateurMilliers = c.grouping;
+    form->SetSeparators({c.decimal, c.grouping});
     form->edeuro->selectAll();
     const Texts before = Fields();
     EXPECT_FALSE(GetParam().bring(form->edeuro, c.text)) << c.text;
@@ -323,8 +346,7 @@ TEST_P(RoadTest, AnAmountGroupedAsTheLocaleGroupsConverts) {
       {{",", "\u202F", "1\u00A0234,56"}, {"147\u202F322", "8\u202F098,18", "1\u00A0234,56"}},
   };
   for (const auto& c : cases) {
-    plinvor::SeparateurDecimal = c.pasted.decimal;
-    plinvor::SeparateurMilliers = c.pasted.grouping;
+    form->SetSeparators({c.pasted.decimal, c.pasted.grouping});
     form->Effacer();
     EXPECT_TRUE(GetParam().bring(form->edeuro, c.pasted.text)) << c.pasted.text;
     EXPECT_EQ(Fields(), c.fields) << c.pasted.text;
@@ -380,8 +402,7 @@ TEST_F(WindowTest, RollbackPutsTheCaretAtTheEndWithNothingSelected) {
 
 TEST_F(WindowTest, TheCaretGoesAfterTheLastCharacterOfAMultiByteText) {
   // U+202F is three bytes in UTF-8 and one character in the field.
-  plinvor::SeparateurDecimal = ",";
-  plinvor::SeparateurMilliers = "\u202F";
+  form->SetSeparators({",", "\u202F"});
   form->edeuro->setFocus();
   Type("10");
   form->edcfp->setFocus();

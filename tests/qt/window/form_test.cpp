@@ -13,6 +13,7 @@
 #include "shell/qt/classlib/form.h"
 #include "shell/qt/startup/translation.h"
 #include "tests/qt/window/form_description.h"
+#include "tests/qt/window/text_roads.h"
 #include "tests/qt/window/window_fixture.h"
 #include "tools/skingen/skin_layout.h"
 
@@ -98,12 +99,27 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
 // What a screen reader says of the fields and the close hotspot follows the
 // language of the translation loaded before the window is made: French for
 // any French locale, English for every other. The window's own caption and
-// the hotspot's hint are the same in every language.
+// the hotspot's hint are the same in every language. Qt's own texts, a
+// field's context menu among them, follow the same language.
+constexpr int kMenuSize = 7;
+constexpr int kPasteEntry = 4;  // Undo, Redo, Cut, Copy, then Paste
+struct LanguageTexts {
+  const char* names[4];  // edcfp, edff, edeuro, IQuitte
+  const char* closeDescription;
+  const char* menu[kMenuSize];  // a field's context menu, as the user reads it
+};
+constexpr LanguageTexts kEnglish{{"CFP francs", "French francs", "euros", "Quit"},
+                                 "Closes Plinvor",
+                                 {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}};
+constexpr LanguageTexts kFrench{
+    {"francs CFP", "francs français", "euros", "Quitter"},
+    "Ferme Plinvor",
+    {"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"}};
+
 struct LanguageCase {
   const char* locale;
   const char* language;
-  const char* names[4];  // edcfp, edff, edeuro, IQuitte
-  const char* closeDescription;
+  const LanguageTexts* texts;
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -119,23 +135,46 @@ TEST_P(LanguageTest, NamesTheFieldsAndTheHotspotInTheUsersLanguage) {
   TForm1 form;
   const QWidget* widgets[] = {form.edcfp, form.edff, form.edeuro, form.IQuitte};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(widgets[i]->accessibleName(), QString::fromUtf8(c.names[i]))
+    EXPECT_EQ(widgets[i]->accessibleName(), QString::fromUtf8(c.texts->names[i]))
         << widgets[i]->objectName().toStdString();
     EXPECT_FALSE(widgets[i]->accessibleDescription().isEmpty()) << widgets[i]->objectName().toStdString();
   }
-  EXPECT_EQ(form.IQuitte->accessibleDescription(), QString::fromUtf8(c.closeDescription));
+  EXPECT_EQ(form.IQuitte->accessibleDescription(), QString::fromUtf8(c.texts->closeDescription));
   EXPECT_EQ(form.IQuitte->toolTip(), "Quitter");
   EXPECT_EQ(form.Caption(), "Plinvor Euro");
   EXPECT_EQ(form.accessibleName(), "Plinvor Euro");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LanguageTest,
-    testing::Values(
-        LanguageCase{"en_US", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"},
-        LanguageCase{"fr_FR", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"fr_CA", "fr", {"francs CFP", "francs français", "euros", "Quitter"}, "Ferme Plinvor"},
-        LanguageCase{"de_DE", "en", {"CFP francs", "French francs", "euros", "Quit"}, "Closes Plinvor"}));
+// Qt's own texts follow the program's language, not the user's first one:
+// under de_DE the whole window speaks English. Whatever its words, the
+// menu's Paste is the field's own, which takes the blanks around the text
+// away.
+TEST_P(LanguageTest, FieldsContextMenuSpeaksTheLanguageAndPastesAsTheField) {
+  const LanguageCase& c = GetParam();
+  plinvor::LoadTranslation(QLocale(c.locale));
+  TForm1 form;
+  QMenu* menu = OpenContextMenu(form.edcfp);
+  ASSERT_NE(menu, nullptr);
+  QStringList shown;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) shown << ShownLabel(action->text());
+  }
+  menu->close();
+  QStringList expected;
+  for (int i = 0; i < kMenuSize; ++i) expected << QString::fromUtf8(c.texts->menu[i]);
+  EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" \t12 \n"));
+  ASSERT_TRUE(TriggerContextMenu(form.edcfp, QString::fromUtf8(c.texts->menu[kPasteEntry])));
+  EXPECT_EQ(form.edcfp->text(), "12");
+  EXPECT_FALSE(form.edeuro->text().isEmpty());  // a change without a key converts at once
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         testing::Values(LanguageCase{"en_US", "en", &kEnglish},
+                                         LanguageCase{"fr_FR", "fr", &kFrench},
+                                         LanguageCase{"fr_CA", "fr", &kFrench},
+                                         LanguageCase{"de_DE", "en", &kEnglish}));
 
 TEST_F(WindowTest, TextStartsAtTheFieldsLeftEdge) {
   form->edcfp->setText("8");

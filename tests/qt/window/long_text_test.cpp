@@ -142,7 +142,7 @@ TEST_F(LongTextTest, ATypedKeyOverTheSelectionIsTakenAtTheLimit) {
 // key that types it (here the keypad's decimal key, whose separator is one)
 // is refused whole, never typed in half or beyond the limit.
 TEST_F(LongTextTest, AKeyThatTypesTwoUnitsWithOneUnitOfRoomIsRefusedWhole) {
-  plinvor::SeparateurDecimal = "\U0001F4B6";
+  form->SetSeparators({"\U0001F4B6", ","});
   const QString full = QString(TEdit::MaxTextLength - 2, u'0') + u'1';
   QGuiApplication::clipboard()->setText(full);
   Click(Qt::Key_V, Qt::ControlModifier);

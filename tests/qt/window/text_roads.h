@@ -45,17 +45,26 @@ inline bool DropFromAnotherProgram(TEdit* field, const QString& text) {
   return drop.isAccepted();
 }
 
-// The action of `field`'s context menu whose text starts with `label`
-// (QLineEdit's own, translated as Qt has it), triggered; false when there is
-// none.
-inline bool TriggerContextMenu(TEdit* field, const QString& label) {
+// What the user reads of a menu entry: its text before the tab that
+// precedes its shortcut, without the '&' that marks its mnemonic.
+inline QString ShownLabel(const QString& text) { return text.section(u'\t', 0, 0).remove(u'&'); }
+
+// `field`'s context menu, open; null when none opens.
+inline QMenu* OpenContextMenu(TEdit* field) {
   QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(field, &open);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The action of `field`'s context menu that shows `label` (QLineEdit's own,
+// translated as Qt has it; '&' marks aside), triggered; false when there is
+// none.
+inline bool TriggerContextMenu(TEdit* field, const QString& label) {
+  QMenu* menu = OpenContextMenu(field);
   if (!menu) return false;
   QAction* found = nullptr;
   for (QAction* action : menu->actions()) {
-    if (action->text().section(u'\t', 0, 0) == label) found = action;
+    if (ShownLabel(action->text()) == ShownLabel(label)) found = action;
   }
   if (found) found->trigger();
   menu->close();

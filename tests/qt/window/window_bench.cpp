@@ -42,8 +42,7 @@ class PaintCounter : public QObject {
 // Shows the window under "." and "," separators, as a user's would show;
 // its native window.
 QWindow* ShowForm(TForm1& form, benchmark::State& state) {
-  plinvor::SeparateurDecimal = ".";
-  plinvor::SeparateurMilliers = ",";
+  form.SetSeparators({".", ","});
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");

@@ -20,9 +20,8 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    plinvor::SeparateurDecimal = ".";
-    plinvor::SeparateurMilliers = ",";
     form = std::make_unique<TForm1>();
+    form->SetSeparators({".", ","});
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -149,7 +149,7 @@ test_overflow_rollback() {
   wait_for 5 "1E493 in edeuro to convert" converted_from 1E493
   read -r cfp ff < <(champs | head -n 2 | paste -sd' ')
   xdotool key 1
-  hold_fields "1E4931 typed" "$cfp" "$ff" 1E493
+  fields_after_tab "1E4931 typed" edcfp "$cfp" "$ff" 1E493
 }
 converted_from() {
   local fields
@@ -171,13 +171,16 @@ test_tab_order() {
     xdotool key "$key"
     wait_for 3 "$key to move the focus to $want" focus_in "$want"
     # Moving between the fields converts nothing: the three keep showing
-    # one amount, with no drift of the rounded figures.
-    [[ $step != Tab:edff ]] || hold_fields "Tab from 1000 in edcfp" 1000 54.97 8.38
+    # one amount, with no drift of the rounded figures. The focus moved by
+    # this key is the sign that the one before, its key-up included, has
+    # been handled (one input queue).
+    fields_are 1000 54.97 8.38 || fail "after $key into $want: the fields show $SEEN, expected «1000|54.97|8.38»"
   done
   # A field entered by Tab has its whole text selected: what is typed
   # replaces it.
   xdotool key shift+Tab
   wait_for 3 "shift+Tab to move the focus to edeuro" focus_in edeuro
+  fields_are 1000 54.97 8.38 || fail "after the last Tab: the fields show $SEEN, expected «1000|54.97|8.38»"
   xdotool key --delay 80 2
   expect_fields "2 typed over the euros entered by Tab" 239 13.12 2
 }
@@ -290,7 +293,7 @@ test_huge_paste() {
   started+=($!)
   wait_for 5 "the digits to be on the clipboard" clipboard_holds 200000
   xdotool key ctrl+v
-  hold_fields "200,000 digits pasted" 12 0.66 0.10
+  fields_after_tab "200,000 digits pasted" edff 12 0.66 0.10
   ! process_ended "$PLINVOR_PID" || fail "Plinvor ended after the paste"
 }
 
@@ -376,7 +379,9 @@ test_held_key() {
   sleep 1.5 # held for a second and a half: the key repeats
   xdotool keyup x
   wait_for 5 "the held x to end in 12x..., 0.66, 0.10" held_x_rolled_back
-  hold_fields "after the held x" "$HELD" 0.66 0.10
+  fields_after_tab "after the held x" edff "$HELD" 0.66 0.10
+  xdotool key shift+Tab
+  wait_for 3 "shift+Tab to move the focus back to edcfp" focus_in edcfp
   n=${#HELD}
   xdotool key End $(printf 'BackSpace %.0s' $(seq "$n"))
   expect_fields "the field erased" '' '' ''

@@ -110,6 +110,19 @@ hold_fields() {
   done
 }
 
+# fields_after_tab WHEN NEXT CFP FF EURO: a Tab sent behind the keys so far,
+# as the sign that they have been handled: one input queue, so once the Tab
+# has moved the focus to NEXT, every key sent before it has been handled,
+# its key-up (which converts) included. The fields must then show CFP, FF
+# and EURO (a Tab's key-up converts nothing).
+fields_after_tab() {
+  local when=$1 next=$2
+  shift 2
+  xdotool key Tab
+  wait_for 5 "$when: a Tab behind it to move the focus to $next" focus_in "$next"
+  fields_are "$@" || fail "$when: the fields show $SEEN, expected «$1|$2|$3»"
+}
+
 # set_logpixels DPI: the desktop scale of the programs started from now on
 # (HKCU\Control Panel\Desktop LogPixels, as winecfg writes it); '' puts the
 # default back. The Wine server is restarted, since a running one keeps

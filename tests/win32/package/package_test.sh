@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# package_test.sh CASE ARCH MSI ZIP EXE PRODUCT_CODE CLOSE_WINDOW ARTIFACT_DIR [FIELD_READER]
+# package_test.sh CASE ARCH MSI ZIP EXE PRODUCT_CODE CLOSE_WINDOW ARTIFACT_DIR FIELD_READER
 #
 # One check of the Windows packages MSI and ZIP of the program EXE as built
 # for ARCH (i686 or x86_64), the installer having the product code
@@ -241,7 +241,7 @@ ensure_display() {
 }
 
 list_cases_if_asked "$@"
-CASE=$1 ARCH=$2 MSI=$3 ZIP=$4 EXE=$5 PRODUCT_CODE=$6 CLOSE_WINDOW=$7 ARTIFACTS=$8 FIELD_READER=${9:-}
+CASE=$1 ARCH=$2 MSI=$3 ZIP=$4 EXE=$5 PRODUCT_CODE=$6 CLOSE_WINDOW=$7 ARTIFACTS=$8 FIELD_READER=$9
 SRC=$(cd "$(dirname "$0")/../../.." && pwd)
 WINE=${WINE:-$(command -v wine || echo /usr/lib/wine/wine64)}
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}

@@ -170,8 +170,7 @@ TEST_F(WindowTest, APastedAmountInAnotherConventionIsRefusedWhole) {
   SetFocus(Field(2));
   Type(L"7");
   for (const auto& c : cases) {
-    SeparateurDecimal = c.decimal;
-    SeparateurMilliers = c.grouping;
+    form->SetSeparators({c.decimal, c.grouping});
     SendMessageW(Field(2), EM_SETSEL, 0, -1);
     const Texts before = Fields();
     SetClipboardText(c.clipboard);
@@ -194,8 +193,7 @@ TEST_F(WindowTest, APastedAmountGroupedAsTheLocaleGroupsConverts) {
       {",", "\u00A0", L"1\u202F234,56", {L"147\u00A0322", L"8\u00A0098,18", L"1\u202F234,56"}},
   };
   for (const auto& c : cases) {
-    SeparateurDecimal = c.decimal;
-    SeparateurMilliers = c.grouping;
+    form->SetSeparators({c.decimal, c.grouping});
     SendMessageW(Field(2), EM_SETSEL, 0, -1);
     SetClipboardText(c.clipboard);
     Menu(Field(2), WM_PASTE);
@@ -310,8 +308,7 @@ TEST_F(WindowTest, TheKeypadDecimalKeyTypesTheDecimalSeparator) {
       {",", "\u202F", VK_OEM_PERIOD, L'.', L"12."},  // the main keyboard's full stop stays one
   };
   for (const auto& c : cases) {
-    SeparateurDecimal = c.decimal;
-    SeparateurMilliers = c.grouping;
+    form->SetSeparators({c.decimal, c.grouping});
     Type(L"12");
     Press(c.key, c.character);
     EXPECT_EQ(TextOf(Field(0)), c.typed) << "decimal " << c.decimal << ", key " << c.key;
@@ -325,8 +322,7 @@ TEST_F(WindowTest, TheKeypadDecimalKeyTypesTheDecimalSeparator) {
 // own change, converted at its release, and refused whole where only one
 // unit of room is left.
 TEST_F(WindowTest, TheKeypadDecimalKeyTypesASeparatorBeyondUFFFFWhole) {
-  SeparateurDecimal = "\U0001F4B6";
-  SeparateurMilliers = ",";
+  form->SetSeparators({"\U0001F4B6", ","});
   Type(L"12");
   const Texts twelve = Fields();
   SendMessageW(Field(0), EM_SETSEL, 1, 1);
@@ -391,8 +387,7 @@ TEST_F(WindowTest, APasteOfBlanksAloneOverASelectionChangesNothing) {
 }
 
 TEST_F(WindowTest, TheDecimalSeparatorTypedOnTheKeypadReads) {
-  SeparateurDecimal = ",";
-  SeparateurMilliers = "\u202F";
+  form->SetSeparators({",", "\u202F"});
   Type(L"1000");
   Click(VK_DECIMAL, L'.');
   Type(L"5");

@@ -290,15 +290,25 @@ TEST_F(WindowTest, ASettingsChangeReadsTheSeparatorsAgain) {
       {"TaskbarCreated", RegisterWindowMessageW(L"TaskbarCreated"), 0},
   };
   for (const auto& c : cases) {
-    SeparateurDecimal = "#";
-    SeparateurMilliers = "_";
+    form->SetSeparators({"#", "_"});
     SendMessageW(application->Handle(), c.message, 0, c.lParam);
-    EXPECT_EQ(std::string(SeparateurDecimal), std::string(user.decimal)) << c.what;
-    EXPECT_EQ(std::string(SeparateurMilliers), std::string(user.milliers)) << c.what;
+    EXPECT_EQ(std::string(form->Separators().decimal), std::string(user.decimal)) << c.what;
+    EXPECT_EQ(std::string(form->Separators().milliers), std::string(user.milliers)) << c.what;
   }
-  // And the next conversion writes with them.
+  // And the next conversion, and the check of a text pasted whole, go with
+  // them, not with the ones they replaced.
   Type(L"1000");
   EXPECT_EQ(Fields(), Converted(L"1000"));
+  EXPECT_EQ(TextOf(Field(1)).find(L'#'), std::wstring::npos);
+  // Grouped in twos with the user's grouping separator: refused whole, the
+  // selection kept (the replaced separators would let it through, to be
+  // rolled back with the caret at the end).
+  ASSERT_FALSE(user.milliers.empty());
+  SendMessageW(Field(0), EM_SETSEL, 0, -1);
+  SetClipboardText(L"1" + Utf16(std::string_view(user.milliers)) + L"23");
+  Menu(Field(0), WM_PASTE);
+  EXPECT_EQ(Fields(), Converted(L"1000"));
+  EXPECT_EQ(SelectionOf(Field(0)), std::make_pair(DWORD{0}, DWORD{4}));
 }
 
 }  // namespace

@@ -35,18 +35,6 @@ inline std::wstring TextOf(HWND window) {
   return text;
 }
 
-// What the three fields show once `typed` has been entered into the field
-// of currency `tag` and converted with the separators of the moment: the
-// converter's own results, which its tests check.
-inline Texts Converted(const std::wstring& typed, int tag = TagCfp) {
-  Texts texts;
-  texts.at(static_cast<std::size_t>(tag)) = typed;
-  for (const auto& e : Convertir(TauxDeParite, static_cast<Devise>(tag), LireMontant(Utf8(typed)))) {
-    texts.at(static_cast<std::size_t>(e.tag)) = Utf16(e.texte);
-  }
-  return texts;
-}
-
 // An edit control's selection: start and end (equal for a bare caret).
 inline std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
   DWORD start = 0, end = 0;
@@ -62,11 +50,9 @@ class WindowTest : public testing::Test {
   }
 
   void SetUp() override {
-    saved = SeparateursCourants;
-    SeparateurDecimal = ".";
-    SeparateurMilliers = ",";
     application->CreateForm(Form1);
     form = Form1;
+    form->SetSeparators({".", ","});
     // What Run does first.
     ShowWindow(form->Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form->Handle());
@@ -78,7 +64,6 @@ class WindowTest : public testing::Test {
     application->DestroyForms();
     Form1 = nullptr;
     Pump();
-    SeparateursCourants = saved;
   }
 
   // The helpers are public for the tables of cases, whose entries drive
@@ -145,11 +130,23 @@ class WindowTest : public testing::Test {
   }
 
   HWND Field(int tag) const { return form->Field(tag).Handle(); }
+  // What the three fields show once `typed` has been entered into the field
+  // of currency `tag` and converted with the form's separators of the
+  // moment: the converter's own results, which its tests check.
+  Texts Converted(const std::wstring& typed, int tag = TagCfp) const {
+    const Separateurs& separateurs = form->Separators();
+    Texts texts;
+    texts.at(static_cast<std::size_t>(tag)) = typed;
+    for (const auto& e : Convertir(TauxDeParite, static_cast<Devise>(tag),
+                                   LireMontant(Utf8(typed), separateurs), separateurs)) {
+      texts.at(static_cast<std::size_t>(e.tag)) = Utf16(e.texte);
+    }
+    return texts;
+  }
   Texts Fields() const { return {TextOf(Field(0)), TextOf(Field(1)), TextOf(Field(2))}; }
 
   static inline TApplication* application = nullptr;
   TForm1* form = nullptr;
-  Separateurs saved;
   bool quitPosted = false;
   int quitCode = -1;
 };
