@@ -2,6 +2,8 @@
 #include "shell/qt/classlib/edit.h"
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include "shell/qt/classlib/application.h"
 #include "shell/qt/classlib/virtual_keys.h"
@@ -27,12 +28,29 @@ bool IsTabNavigation(const QKeyEvent& k) {
 }
 
 // The text that a key press types into a line edit, as QLineEdit decides:
-// a printable text with neither Ctrl, Alt nor Meta held.
+// a printable text, or one that starts with a character beyond U+FFFF, with
+// neither Ctrl, Alt nor Meta held.
 qsizetype TypedLength(const QKeyEvent& k) {
   const QString t = k.text();
-  if (t.isEmpty() || !t.at(0).isPrint()) return 0;
+  if (t.isEmpty()) return 0;
+  const bool pair = t.size() > 1 && t.at(0).isHighSurrogate() && t.at(1).isLowSurrogate();
+  if (!t.at(0).isPrint() && !pair) return 0;
   if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
   return t.size();
+}
+
+std::u16string_view Utf16(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+// What a paste or drop of `text` from elsewhere puts in: the text without
+// the blanks around it, or nothing at all for blanks alone. A part of
+// `text`, never a copy of the whole (a clipboard may hold megabytes).
+std::optional<QString> Pasted(const QString& text) {
+  const std::u16string_view whole = Utf16(text);
+  const std::optional<std::u16string_view> pasted = plinvor::PastedText(whole);
+  if (!pasted) return std::nullopt;
+  return text.mid(pasted->data() - whole.data(), static_cast<qsizetype>(pasted->size()));
 }
 
 }  // namespace
@@ -61,7 +79,8 @@ void TEdit::SetText(const QString& text) {
 }
 
 bool TEdit::TooLong(qsizetype inserted, qsizetype removed) const {
-  return text().size() - removed + inserted > MaxTextLength;
+  return !plinvor::FitsTextBound(static_cast<std::size_t>(text().size()), static_cast<std::size_t>(removed),
+                                 static_cast<std::size_t>(inserted));
 }
 
 bool TEdit::AcceptsWhole(const QString& arriving, qsizetype removed) const {
@@ -75,15 +94,15 @@ void TEdit::Refuse() {
 
 void TEdit::Paste(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const QString clip = QGuiApplication::clipboard()->text(mode).trimmed();
-  if (!AcceptsWhole(clip, selectedText().size())) {
+  const std::optional<QString> clip = Pasted(QGuiApplication::clipboard()->text(mode));
+  if (!clip) return;
+  if (!AcceptsWhole(*clip, selectedText().size())) {
     Refuse();
     return;
   }
-  if (clip.isEmpty() && !hasSelectedText()) return;
   // One undo step of its own, as QLineEdit's paste makes it.
   SeparateUndoSteps();
-  insert(clip);
+  insert(*clip);
   SeparateUndoSteps();
 }
 
@@ -96,15 +115,10 @@ void TEdit::SeparateUndoSteps() {
 }
 
 void TEdit::OnTextEdited() {
-  if (keyActing_) {
-    keyChangePending_ = true;
-  } else {
-    RaiseChange();
-  }
+  if (changeReport_.Edited()) RaiseChange();
 }
 
 void TEdit::RaiseChange() {
-  keyChangePending_ = false;
   TApplication::Guard([&] { emit change(this); });
 }
 
@@ -141,7 +155,7 @@ bool TEdit::event(QEvent* e) {
     if (!IsTabNavigation(*k) && !RaiseKeyDown(plinvor::VirtualKeyCode(*k), k->modifiers())) {
       return true;  // the failure ends the key's handling: it does not act
     }
-    const QScopedValueRollback<bool> acting(keyActing_, true);
+    const plinvor::ChangeReport::KeyAction acting(changeReport_);
     if (k->matches(QKeySequence::Paste)) {
       Paste(PasteMode(*k));
       return true;
@@ -155,7 +169,7 @@ bool TEdit::event(QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     const bool handled = QLineEdit::event(e);
     if (!k->isAutoRepeat()) {
-      keyChangePending_ = false;
+      changeReport_.KeyReleased();
       TApplication::Guard([&] { emit keyUp(this, plinvor::VirtualKeyCode(*k), k->modifiers()); });
     }
     return handled;
@@ -186,14 +200,16 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e) {
   // X11's middle-button paste of the selection, at the caret that the press
   // put where it was.
   if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
-    const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection).trimmed();
-    if (!AcceptsWhole(clip, 0)) {
+    const std::optional<QString> clip = Pasted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    if (!clip) {
+      RestoreCaret(beforeMiddlePress_);  // blanks alone: nothing changes
+    } else if (!AcceptsWhole(*clip, 0)) {
       RestoreCaret(beforeMiddlePress_);
       Refuse();
-    } else if (!clip.isEmpty()) {
+    } else {
       deselect();
       SeparateUndoSteps();
-      insert(clip);
+      insert(*clip);
       SeparateUndoSteps();
     }
     e->accept();
@@ -228,17 +244,19 @@ void TEdit::dropEvent(QDropEvent* e) {
   // Text moved within the field keeps its blanks: it is taken out where it
   // is put in.
   const bool within = e->source() == this;
-  const QString dropped = within ? e->mimeData()->text() : e->mimeData()->text().trimmed();
+  const std::optional<QString> pasted = within ? e->mimeData()->text() : Pasted(e->mimeData()->text());
   const bool moveWithin = within && e->dropAction() == Qt::MoveAction;
   // Text moved within the field is the field's own, edited: only the bound
-  // applies to it.
+  // applies to it. Blanks alone from elsewhere change nothing, and are no
+  // refusal.
+  const QString dropped = pasted.value_or(QString());
   const bool accepted =
-      within ? !TooLong(dropped.size(), moveWithin ? dropped.size() : 0) : AcceptsWhole(dropped, 0);
+      within ? !TooLong(dropped.size(), moveWithin ? dropped.size() : 0) : pasted && AcceptsWhole(dropped, 0);
   if (!isReadOnly() && !accepted) {
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);  // hides the drop caret
     RestoreCaret(beforeDrag_);
-    Refuse();
+    if (pasted) Refuse();
     e->ignore();
     return;
   }
@@ -258,6 +276,6 @@ void TEdit::dropEvent(QDropEvent* e) {
 void TEdit::focusOutEvent(QFocusEvent* e) {
   // A key that changed the text is still held as the focus goes: its release
   // will reach another field, so the change is complete now.
-  if (keyChangePending_) RaiseChange();
+  if (changeReport_.FocusLost()) RaiseChange();
   QLineEdit::focusOutEvent(e);
 }

@@ -17,10 +17,12 @@
 // program (setText, SetText) raise nothing.
 //
 // Pasted and dropped text comes without the blanks around it (spaces, tabs,
-// line breaks, no-break spaces), as a spreadsheet cell or a terminal line
-// gives it with a line break after it.
+// line breaks, no-break spaces: field_rules.h states them), as a
+// spreadsheet cell or a terminal line gives it with a line break after it.
+// A paste or drop of blanks alone changes nothing at all: not the text, not
+// the selection, no beep.
 //
-// The text holds at most MaxTextLength characters. A key, input-method
+// The text holds at most MaxTextLength UTF-16 units (field_rules.h). A key, input-method
 // commit, paste (keys, context menu, middle button) or drop that would make
 // it longer is refused whole: the text, caret and selection stay as they
 // were, the system beep sounds and textRefused() is raised; the key's
@@ -43,6 +45,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include "shell/behaviour/field_rules.h"
+
 class TEdit : public QLineEdit {
   Q_OBJECT
   // The currency of an amount field, or whatever the form makes of it.
@@ -52,10 +56,8 @@ class TEdit : public QLineEdit {
   Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 
  public:
-  // Far above any amount that reads (the widest finite amount has 4933
-  // digits before its separator), far below the lengths that make Qt's line
-  // layout slow.
-  static constexpr int MaxTextLength = 100000;
+  // The fields' bound (field_rules.h), as Qt counts a text's size.
+  static constexpr int MaxTextLength = static_cast<int>(plinvor::kMaxTextLength);
 
   explicit TEdit(QWidget* parent = nullptr);
 
@@ -68,7 +70,8 @@ class TEdit : public QLineEdit {
   // (caret, selection and undo history stay).
   void SetText(const QString& text);
   // Pastes the clipboard's text (`mode`: the clipboard, or X11's
-  // selection) without the blanks around it, over the selection; refused
+  // selection) without the blanks around it, over the selection (blanks
+  // alone change nothing); refused
   // whole when it would make the text longer than MaxTextLength, or when
   // the whole-text check says no.
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
@@ -122,14 +125,13 @@ class TEdit : public QLineEdit {
   // handed to the application and the key must not act).
   bool RaiseKeyDown(int key, Qt::KeyboardModifiers shift);
 
-  // Every edit of the text by the user comes here: within a key press it
-  // waits for the key's release, otherwise it is reported at once.
+  // Every edit of the text by the user comes here, and goes to
+  // changeReport_, which says when to report it.
   void OnTextEdited();
   void RaiseChange();
 
   int tag_ = 0;
   std::function<bool(const QString&)> wholeTextCheck_;
   CaretAndSelection beforeMiddlePress_, beforeDrag_;
-  bool keyActing_ = false;  // a key press is being applied to the text
-  bool keyChangePending_ = false;  // a key changed the text; its release is to come
+  plinvor::ChangeReport changeReport_;
 };

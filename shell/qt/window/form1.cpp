@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <xcb/shape.h>
@@ -20,6 +22,7 @@
 
 #include "converter/separateurs.h"
 #include "converter/suppr_milliers.h"
+#include "shell/behaviour/field_rules.h"
 #include "shell/behaviour/skin_scale.h"
 #include "shell/qt/startup/resources.h"
 
@@ -210,16 +213,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return TForm::eventFilter(watched, e);
   const auto* k = static_cast<QKeyEvent*>(e);
   // KP_Decimal comes as a full stop, KP_Separator as a comma, each as the
-  // layout has it; the amounts' separator is the locale's. Every other key
-  // goes its way without more ado.
-  if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Period && k->key() != Qt::Key_Comma) ||
-      k->text().isEmpty()) {
+  // layout has it; the amounts' separator is the locale's (field_rules.h).
+  // Every other key goes its way without more ado.
+  if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Period && k->key() != Qt::Key_Comma)) {
     return TForm::eventFilter(watched, e);
   }
-  const QString decimal = QString::fromUtf8(std::string_view(separators_.decimal));
-  if (decimal.isEmpty() || k->text() == decimal) return TForm::eventFilter(watched, e);
+  const QString text = k->text();
+  const std::optional<std::u16string> decimal = plinvor::KeypadDecimalText(
+      {QStringView(text).utf16(), static_cast<std::size_t>(text.size())}, separators_.decimal);
+  if (!decimal) return TForm::eventFilter(watched, e);
   QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                  k->nativeModifiers(), decimal, k->isAutoRepeat(), k->count());
+                  k->nativeModifiers(),
+                  QString::fromUtf16(decimal->data(), static_cast<qsizetype>(decimal->size())),
+                  k->isAutoRepeat(), k->count());
   QCoreApplication::sendEvent(watched, &typed);
   e->setAccepted(typed.isAccepted());
   return true;

@@ -3,7 +3,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "shell/win32/classlib/accessibility.h"
@@ -147,16 +149,11 @@ UINT TEdit::ShiftState() {
 }
 
 void TEdit::Changed() {
-  if (settingText_) return;
-  if (keyDepth_ > 0) {
-    keyChangePending_ = true;  // reported at the key's release
-    return;
-  }
-  RaiseChange();
+  if (settingText_) return;  // the program's own change: never reported
+  if (changeReport_.Edited()) RaiseChange();
 }
 
 void TEdit::RaiseChange() {
-  keyChangePending_ = false;
   if (OnChange) GuardHandler([&] { OnChange(*this); });
 }
 
@@ -165,8 +162,7 @@ bool TEdit::TooLong(std::size_t inserted) const {
   SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(hwnd_));
   const std::size_t selected = end > start ? end - start : 0;
-  const auto bound = static_cast<std::size_t>(maxLength_);
-  return inserted > bound || length - selected + inserted > bound;
+  return !FitsTextBound(length, selected, inserted, static_cast<std::size_t>(maxLength_));
 }
 
 void TEdit::Refuse() const { MessageBeep(MB_OK); }
@@ -189,11 +185,7 @@ LRESULT TEdit::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TEdit::DefaultForKey(UINT message, WPARAM wParam, LPARAM lParam) {
-  ++keyDepth_;
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{keyDepth_};
+  const ChangeReport::KeyAction acting(changeReport_);
   return Default(message, wParam, lParam);
 }
 
@@ -214,7 +206,7 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
     }
     case WM_KILLFOCUS:
-      if (keyChangePending_) RaiseChange();
+      if (changeReport_.FocusLost()) RaiseChange();
       break;
     case WM_GETOBJECT:
       // An assistive tool asks for the field: its name and description go
@@ -237,12 +229,19 @@ LRESULT TEdit::OnKeyDownMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (OnKeyDown && !GuardHandler([&] { OnKeyDown(*this, key, shift); })) return 0;
+  if (key == VK_INSERT && (shift & (kShift | kCtrl | kAlt)) == kShift) {
+    // The control's own Shift+Insert pastes without a WM_PASTE, past the
+    // trimming and the bound: it goes through OnPaste as every paste does.
+    const ChangeReport::KeyAction acting(changeReport_);
+    SendMessageW(hwnd_, WM_PASTE, 0, 0);
+    return 0;
+  }
   return DefaultForKey(message, wParam, lParam);
 }
 
 LRESULT TEdit::OnKeyUpMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = Default(message, wParam, lParam);
-  keyChangePending_ = false;
+  changeReport_.KeyReleased();
   if (OnKeyUp) OnKeyUp(*this, static_cast<WORD>(wParam), ShiftState());
   return result;
 }
@@ -251,7 +250,12 @@ LRESULT TEdit::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   auto character = static_cast<wchar_t>(wParam);
   // Tab moved the focus at its press: it types nothing.
   if (character == L'\t') return 0;
-  if (message == WM_CHAR && OnKeyPress) OnKeyPress(*this, lastKeyDown_, character);
+  if (message == WM_CHAR && OnKeyPress) {
+    std::wstring typed(1, character);
+    OnKeyPress(*this, lastKeyDown_, typed);
+    if (typed.size() != 1) return TypeInstead(typed);
+    character = typed[0];
+  }
   // Control characters (Backspace, Ctrl+V, Ctrl+Z...) make nothing longer.
   // A character beyond U+FFFF comes as two messages, its high surrogate
   // first: taken or refused as one character, so that half of it never
@@ -271,10 +275,23 @@ LRESULT TEdit::OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultForKey(message, static_cast<WPARAM>(character), lParam);
 }
 
+LRESULT TEdit::TypeInstead(const std::wstring& text) {
+  refusedHighSurrogate_ = false;
+  if (text.empty()) return 0;
+  if (TooLong(text.size())) {
+    Refuse();
+    return 0;
+  }
+  const ChangeReport::KeyAction acting(changeReport_);
+  SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
 LRESULT TEdit::OnPaste() {
   const std::wstring clipboard = ClipboardText(hwnd_);
-  const std::wstring text(SansBlancsAutour(clipboard));
-  if (text.empty()) return 0;
+  const std::optional<std::u16string_view> pasted = PastedText(AsUtf16(clipboard));
+  if (!pasted) return 0;  // blanks alone: nothing changes, no beep
+  const std::wstring text(AsWide(*pasted));
   if (TooLong(text.size()) || (AcceptsWholeText && !AcceptsWholeText(text))) {
     Refuse();
     return 0;

@@ -6,7 +6,9 @@
 // OnKeyDown is raised for every key press that reaches the field, repeats
 // included, before the key acts on the text; OnKeyUp for every key release,
 // after it. OnKeyPress sees each character that a key types before it goes
-// in, with the virtual key whose press typed it, and may change it. Tab and
+// in, with the virtual key whose press typed it, and may change it into
+// another text of any length (a character beyond U+FFFF, two units, goes in
+// whole, as part of the key's action). Tab and
 // Shift+Tab without Ctrl or Alt are focus navigation: their press raises
 // OnTabNavigate and nothing else, and their release reaches the field
 // entered as a key-up of key 9.
@@ -18,16 +20,20 @@
 // reported by its OnKeyUp; if the field loses the focus before that
 // release, OnChange reports it as the focus goes. Changes made by the
 // program (SetText) raise nothing. The parent passes each EN_CHANGE
-// notification of the field on to Changed().
+// notification of the field on to Changed(). When to report is the
+// portable rule (field_rules.h, ChangeReport); which changes are the
+// program's is this control's fact (SetText).
 //
-// Pasted text comes without the blanks around it (texte.h: spaces, tabs,
-// line breaks, no-break spaces), as a spreadsheet cell or a terminal line
-// gives it. The text holds at most MaxLength() characters (MaxTextLength
-// unless set otherwise): a character or paste that would make it longer is
-// refused whole (the text, caret and
-// selection stay, the system beep sounds). Nothing is ever cut short: a
-// cut-off amount would read as another amount. The control's own limit is
-// set to its largest, since it truncates a paste rather than refusing it.
+// Pasted text (the menu's Paste, Ctrl+V, Shift+Insert) comes without the
+// blanks around it (field_rules.h: spaces, tabs, line breaks, no-break
+// spaces), as a spreadsheet cell or a terminal line gives it; a paste of
+// blanks alone changes nothing at all (no beep). The text holds at most
+// MaxLength() UTF-16 units (MaxTextLength unless set otherwise): a
+// character or paste that would make it longer is refused whole (the text,
+// caret and selection stay, the system beep sounds). Nothing is ever cut
+// short: a cut-off amount would read as another amount. The control's own
+// limit is set to its largest, since it truncates a paste rather than
+// refusing it.
 // A pasted text, which arrives whole, is also put to AcceptsWholeText where
 // the owner sets it, and refused the same way when that says no.
 //
@@ -40,13 +46,14 @@
 #include <functional>
 #include <string>
 
+#include "shell/behaviour/field_rules.h"
+
 namespace plinvor {
 
 class TEdit {
  public:
-  // Far above any amount that reads (the widest finite amount has 4933
-  // digits before its separator), and the same bound as on Linux.
-  static constexpr int MaxTextLength = 100000;
+  // The fields' bound (field_rules.h), the same as on Linux.
+  static constexpr int MaxTextLength = static_cast<int>(kMaxTextLength);
 
   // Makes the control as a child of `parent`, with the control identifier
   // `id`, hidden until placed (SetBounds shows it).
@@ -91,7 +98,9 @@ class TEdit {
 
   // `shift`: MK_SHIFT | MK_CONTROL | MK_ALT-style bits, see ShiftState.
   std::function<void(TEdit&sender, WORD key, UINT shift)> OnKeyDown, OnKeyUp;
-  std::function<void(TEdit& sender, WORD key, wchar_t& character)> OnKeyPress;
+  // `typed`: the character of one WM_CHAR (one UTF-16 unit), which the
+  // handler may replace by any text, or by none.
+  std::function<void(TEdit& sender, WORD key, std::wstring& typed)> OnKeyPress;
   std::function<void(TEdit& sender)> OnChange;
   std::function<void(TEdit& sender, bool backwards)> OnTabNavigate;
   // What a text that arrives whole must pass before it goes in (true: it
@@ -114,12 +123,15 @@ class TEdit {
   LRESULT OnKeyUpMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnCharMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPaste();
+  // Puts `text`, which a key types in place of its character, over the
+  // selection, as part of the key's action; refused whole beyond the bound.
+  LRESULT TypeInstead(const std::wstring& text);
   // The line, centred: the client area is one line high, the rest of the
   // window is a frame of the field's own background.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
   void OnNcPaint();
 
-  // True when replacing the selection by `inserted` characters would make
+  // True when replacing the selection by `inserted` UTF-16 units would make
   // the text longer than MaxLength().
   bool TooLong(std::size_t inserted) const;
   void Refuse() const;
@@ -131,8 +143,7 @@ class TEdit {
   int lineHeight_ = 0;  // of the font, in device pixels; 0 before SetFont
   bool placed_ = false;  // SetBounds has given the control its size
   WORD lastKeyDown_ = 0;  // the key whose press typed the next character
-  int keyDepth_ = 0;  // inside the handling of a key's press
-  bool keyChangePending_ = false;  // a key changed the text; its release is to come
+  ChangeReport changeReport_;
   bool settingText_ = false;  // the program is writing the text
   bool refusedHighSurrogate_ = false;  // the first half of a refused character
   std::wstring accessibleName_, accessibleDescription_;  // to be set at the first query

@@ -34,16 +34,4 @@ std::wstring Utf16(std::string_view utf8) {
   return out;
 }
 
-bool EstBlanc(wchar_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-std::wstring_view SansBlancsAutour(std::wstring_view texte) {
-  while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
-  while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
-  return texte;
-}
-
 }  // namespace plinvor

@@ -13,14 +13,14 @@ std::string Utf8(std::wstring_view utf16);
 // UTF-8 to UTF-16; invalid bytes become U+FFFD.
 std::wstring Utf16(std::string_view utf8);
 
-// True for the blanks that a pasted text comes with around it: the ASCII
-// white space (tab, line feed, vertical tab, form feed, carriage return,
-// space), U+0085, and the Unicode space separators (U+00A0, U+1680,
-// U+2000 to U+200A, U+202F, U+205F, U+3000) with the line and paragraph
-// separators U+2028 and U+2029.
-bool EstBlanc(wchar_t c);
-
-// `texte` without the blanks at its two ends. Example: L" 1000\r\n" -> L"1000".
-std::wstring_view SansBlancsAutour(std::wstring_view texte);
+// The same UTF-16 units, as the portable rules (char16_t) and as Windows
+// (wchar_t, 16 bits there) hold them.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+inline std::u16string_view AsUtf16(std::wstring_view text) {
+  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+inline std::wstring_view AsWide(std::u16string_view text) {
+  return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
 
 }  // namespace plinvor

@@ -10,6 +10,7 @@
 
 #include "converter/separateurs.h"
 #include "converter/suppr_milliers.h"
+#include "shell/behaviour/field_rules.h"
 #include "shell/behaviour/skin_scale.h"
 #include "shell/win32/classlib/deflated_bitmap.h"
 #include "shell/win32/classlib/dpi.h"
@@ -118,8 +119,8 @@ TForm1::TForm1(plinvor::TApplication& application, plinvor::Language language) :
     edit->SetAccessibleName(c.accessibleName.In(language));
     edit->SetAccessibleDescription(c.accessibleDescription.In(language));
     edit->OnTabNavigate = [this](TEdit& from, bool backwards) { FocusNext(from, backwards); };
-    edit->OnKeyPress = [this](TEdit& sender, WORD key, wchar_t& character) {
-      TypeDecimalSeparator(sender, key, character);
+    edit->OnKeyPress = [this](TEdit& sender, WORD key, std::wstring& typed) {
+      TypeDecimalSeparator(sender, key, typed);
     };
     // An amount that arrives whole and is grouped otherwise than the
     // locale groups was written in another convention: refused, never read
@@ -284,14 +285,13 @@ void TForm1::FocusNext(TEdit& from, bool backwards) {
   }
 }
 
-void TForm1::TypeDecimalSeparator(TEdit&, WORD key, wchar_t& character) {
+void TForm1::TypeDecimalSeparator(TEdit&, WORD key, std::wstring& typed) {
   // The keypad's decimal key gives "." (or "," on some layouts); the amounts'
-  // separator is the locale's. Kept as it is when the separator is not one
-  // UTF-16 unit.
+  // separator is the locale's, one UTF-16 unit or two (field_rules.h).
   if (key != VK_DECIMAL && key != VK_SEPARATOR) return;
-  if (character != L'.' && character != L',') return;
-  const std::wstring decimal = plinvor::Utf16(std::string_view(separators_.decimal));
-  if (decimal.size() == 1) character = decimal[0];
+  if (const auto decimal = plinvor::KeypadDecimalText(plinvor::AsUtf16(typed), separators_.decimal)) {
+    typed = plinvor::AsWide(*decimal);
+  }
 }
 
 void TForm1::OnPaint() {

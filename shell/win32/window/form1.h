@@ -86,7 +86,7 @@ class TForm1 : public plinvor::BaseWindow<TForm1>, public plinvor::TForm {
   void Layout(UINT dpi);
   void ApplyLayeredAttributes();
   // The keypad's decimal key types the amounts' decimal separator.
-  void TypeDecimalSeparator(plinvor::TEdit& sender, WORD key, wchar_t& character);
+  void TypeDecimalSeparator(plinvor::TEdit& sender, WORD key, std::wstring& typed);
   void FocusNext(plinvor::TEdit& from, bool backwards);
 
   void OnPaint();

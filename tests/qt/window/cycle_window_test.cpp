@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -185,6 +186,9 @@ TEST_F(WindowTest, TheKeypadDecimalKeyTypesTheDecimalSeparator) {
       {",", ".", Qt::Key_Period, ".", "1,5"},
       {".", ",", Qt::Key_Comma, ",", "1.5"},
       {".", ",", Qt::Key_Period, ".", "1.5"},
+      {"\U0001F4B6", ",", Qt::Key_Period, ".",
+       "1\U0001F4B6"
+       "5"},  // two UTF-16 units
   };
   for (const auto& c : cases) {
     form->SetSeparators({c.decimal, c.grouping});
@@ -254,6 +258,37 @@ TEST_F(WindowTest, PastedTextLosesTheBlanksAroundIt) {
   form->Effacer();
   ASSERT_TRUE(DropFromAnotherProgram(form->edeuro, "  5\n"));
   EXPECT_EQ(Fields(), (Texts{"597", "32.80", "5"}));
+}
+
+// A paste or drop of blanks alone (a wrong cell, an empty line) over a
+// selected amount changes nothing at all: the amount, the selection and
+// the other fields stay, and nothing beeps. Erasing the selection would
+// lose the user's amount.
+TEST_F(WindowTest, APasteOfBlanksAloneOverASelectionChangesNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> bring;
+  } roads[] = {
+      {"Ctrl+V", [&] { Click(Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { Click(Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the context menu", [&] { TriggerContextMenu(form->edcfp, QLineEdit::tr("&Paste")); }},
+      {"a drop", [&] { DropFromAnotherProgram(form->edcfp, QGuiApplication::clipboard()->text()); }},
+  };
+  Type("1000");
+  const Texts amount{"1000", "54.97", "8.38"};
+  ASSERT_EQ(Fields(), amount);
+  QSignalSpy refusals(form->edcfp, &TEdit::textRefused);
+  for (const auto& road : roads) {
+    for (const char* blanks : {" ", "\r\n", " \t\u00A0\u202F\n"}) {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(blanks));
+      form->edcfp->setSelection(1, 2);  // "00"
+      road.bring();
+      EXPECT_EQ(Fields(), amount) << road.name;
+      EXPECT_EQ(form->edcfp->selectedText(), "00") << road.name;
+      EXPECT_EQ(form->edcfp->selectionStart(), 1) << road.name;
+    }
+  }
+  EXPECT_EQ(refusals.count(), 0) << "no beep";
 }
 
 // A paste, drop or input method's text converts at once: no key comes.

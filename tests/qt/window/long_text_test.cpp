@@ -138,6 +138,26 @@ TEST_F(LongTextTest, ATypedKeyOverTheSelectionIsTakenAtTheLimit) {
   EXPECT_TRUE(refusals->isEmpty());
 }
 
+// A character beyond U+FFFF is two UTF-16 units: with one unit of room the
+// key that types it (here the keypad's decimal key, whose separator is one)
+// is refused whole, never typed in half or beyond the limit.
+TEST_F(LongTextTest, AKeyThatTypesTwoUnitsWithOneUnitOfRoomIsRefusedWhole) {
+  form->SetSeparators({"\U0001F4B6", ","});
+  const QString full = QString(TEdit::MaxTextLength - 2, u'0') + u'1';
+  QGuiApplication::clipboard()->setText(full);
+  Click(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(field->text(), full);
+  Key(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
+  Key(QEvent::KeyRelease, Qt::Key_Period, Qt::KeypadModifier, ".");
+  EXPECT_EQ(field->text(), full);
+  EXPECT_EQ(refusals->count(), 1);
+  field->setSelection(0, 1);  // one zero selected: room for both units
+  Key(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
+  Key(QEvent::KeyRelease, Qt::Key_Period, Qt::KeypadModifier, ".");
+  EXPECT_EQ(field->text(), "\U0001F4B6" + full.mid(1));
+  EXPECT_EQ(refusals->count(), 1);
+}
+
 // The roads other than keys, each with the 10 MB text.
 class LongTextRoadTest : public LongTextTest, public testing::WithParamInterface<TextRoad> {};
 

@@ -2,6 +2,7 @@
 // The editing cycle bound to the window's real edit controls: keys, the
 // context menu's edits and pastes as the controls receive them, and the
 // fields as they then show.
+#include <functional>
 #include <string>
 
 #include "tests/win32/window/window_fixture.h"
@@ -314,6 +315,74 @@ TEST_F(WindowTest, TheKeypadDecimalKeyTypesTheDecimalSeparator) {
     Release(c.key);
     SendMessageW(Field(0), EM_SETSEL, 0, -1);
     Menu(Field(0), WM_CLEAR);
+  }
+}
+
+// A separator beyond U+FFFF is two UTF-16 units: the key types both, as its
+// own change, converted at its release, and refused whole where only one
+// unit of room is left.
+TEST_F(WindowTest, TheKeypadDecimalKeyTypesASeparatorBeyondUFFFFWhole) {
+  form->SetSeparators({"\U0001F4B6", ","});
+  Type(L"12");
+  const Texts twelve = Fields();
+  SendMessageW(Field(0), EM_SETSEL, 1, 1);
+  Press(VK_DECIMAL, L'.');
+  EXPECT_EQ(TextOf(Field(0)),
+            L"1\U0001F4B6"
+            L"2");
+  EXPECT_EQ(Fields()[1], twelve[1]) << "converted before the key's release";
+  Release(VK_DECIMAL);
+  EXPECT_EQ(Fields(), Converted(L"1\U0001F4B6"
+                                L"2"));
+  EXPECT_NE(Fields(), twelve);
+
+  const std::size_t bound = UseShortBound();
+  for (const std::size_t room : {1, 2}) {
+    SetClipboardText(ThousandOfLength(bound - room));
+    SendMessageW(Field(0), EM_SETSEL, 0, -1);
+    Menu(Field(0), WM_PASTE);
+    ASSERT_EQ(TextOf(Field(0)).size(), bound - room);
+    SendMessageW(Field(0), EM_SETSEL, 0, 0);
+    Click(VK_DECIMAL, L'.');
+    const std::wstring text = TextOf(Field(0));
+    if (room == 1) {
+      EXPECT_EQ(text, ThousandOfLength(bound - 1)) << "refused whole";
+    } else {
+      EXPECT_EQ(text, L"\U0001F4B6" + ThousandOfLength(bound - 2)) << "taken whole";
+    }
+  }
+}
+
+// A paste of blanks alone over a selected amount, from the menu or with
+// the keys, changes nothing at all: the amount, the selection and the
+// other fields stay.
+TEST_F(WindowTest, APasteOfBlanksAloneOverASelectionChangesNothing) {
+  Type(L"1000");
+  ASSERT_EQ(Fields(), kThousand);
+  const struct {
+    const char* road;
+    std::function<void()> paste;
+  } roads[] = {
+      {"the menu", [&] { Menu(Field(0), WM_PASTE); }},
+      {"Ctrl+V",
+       [&] {
+         const HeldKeys ctrl{VK_CONTROL};
+         Click('V', L'\x16');
+       }},
+      {"Shift+Insert",
+       [&] {
+         const HeldKeys shift{VK_SHIFT};
+         Click(VK_INSERT);
+       }},
+  };
+  for (const auto& r : roads) {
+    for (const std::wstring blanks : {L" ", L"\r\n", L" \t\u00A0\u202F\n"}) {
+      SetClipboardText(blanks);
+      SendMessageW(Field(0), EM_SETSEL, 1, 3);  // "00"
+      r.paste();
+      EXPECT_EQ(Fields(), kThousand) << r.road;
+      EXPECT_EQ(SelectionOf(Field(0)), std::make_pair(DWORD{1}, DWORD{3})) << r.road;
+    }
   }
 }
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "shell/win32/classlib/application.h"
 #include "shell/win32/classlib/texte.h"
 #include "shell/win32/window/form1.h"
+#include "tests/win32/input.h"
 
 namespace plinvor::test {
 
@@ -41,38 +41,6 @@ inline std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {start, end};
 }
-
-// Puts `text` on the clipboard as Unicode text.
-inline void SetClipboardText(const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  ASSERT_NE(block, nullptr);
-  auto* chars = static_cast<wchar_t*>(GlobalLock(block));
-  text.copy(chars, text.size());
-  chars[text.size()] = L'\0';
-  GlobalUnlock(block);
-  EXPECT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
-  CloseClipboard();
-}
-
-// Modifier keys held down, as GetKeyState sees them, for the life of the
-// object.
-class HeldKeys {
- public:
-  explicit HeldKeys(std::initializer_list<BYTE> keys) {
-    GetKeyboardState(saved_.data());
-    auto state = saved_;
-    for (const BYTE k : keys) state[k] |= 0x80;
-    SetKeyboardState(state.data());
-  }
-  ~HeldKeys() { SetKeyboardState(saved_.data()); }
-  HeldKeys(const HeldKeys&) = delete;
-  HeldKeys& operator=(const HeldKeys&) = delete;
-
- private:
-  std::array<BYTE, 256> saved_{};
-};
 
 class WindowTest : public testing::Test {
  protected:
@@ -129,10 +97,6 @@ class WindowTest : public testing::Test {
     }
   }
 
-  static LPARAM KeyData(WORD key, bool release) {
-    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    return 1 | (scan << 16) | (release ? (LPARAM{3} << 30) : 0);
-  }
   // The press of `key` in the focused field, with the character it types
   // (none for 0); the release is left to Release.
   void Press(WORD key, wchar_t character = 0) {
