@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "shell/behaviour/language.h"
+
 namespace plinvor {
 
 enum class ReportText {
@@ -75,8 +77,6 @@ enum class ReportText {
   kBoxError,
   kCount
 };
-
-enum class ReportLanguage { kEnglish, kFrench };
 
 inline constexpr std::size_t kReportTextCount = static_cast<std::size_t>(ReportText::kCount);
 using ReportWordTable = std::array<std::string_view, kReportTextCount>;
@@ -195,13 +195,13 @@ constexpr bool Complete(const ReportWordTable& table) {
 static_assert(Complete(kEnglishReportWords) && Complete(kFrenchReportWords));
 
 // The table of `language`.
-constexpr const ReportWordTable& ReportWords(ReportLanguage language) {
-  return language == ReportLanguage::kFrench ? kFrenchReportWords : kEnglishReportWords;
+constexpr const ReportWordTable& ReportWords(Language language) {
+  return language == Language::kFrench ? kFrenchReportWords : kEnglishReportWords;
 }
 
 // The words `id` in `language`, UTF-8, NUL-terminated (data() is a C string
 // too). Async-signal-safe.
-constexpr std::string_view ReportWords(ReportText id, ReportLanguage language) {
+constexpr std::string_view ReportWords(ReportText id, Language language) {
   return ReportWords(language)[static_cast<std::size_t>(id)];
 }
 

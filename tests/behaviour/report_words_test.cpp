@@ -33,7 +33,7 @@ bool ValidUtf8(std::string_view text) {
 }
 
 TEST(ReportWordsTest, EveryTextIsACStringOfWellFormedUtf8InBothLanguages) {
-  for (const ReportLanguage language : {ReportLanguage::kEnglish, ReportLanguage::kFrench}) {
+  for (const Language language : {Language::kEnglish, Language::kFrench}) {
     for (std::size_t i = 0; i < kReportTextCount; ++i) {
       const std::string_view words = ReportWords(static_cast<ReportText>(i), language);
       SCOPED_TRACE(std::string(words));
@@ -45,17 +45,16 @@ TEST(ReportWordsTest, EveryTextIsACStringOfWellFormedUtf8InBothLanguages) {
 }
 
 TEST(ReportWordsTest, TheFrenchSaysInFrenchWhatTheEnglishSays) {
-  EXPECT_EQ(ReportWords(ReportText::kHeading, ReportLanguage::kEnglish), "=== Plinvor crash report ===");
-  EXPECT_EQ(ReportWords(ReportText::kHeading, ReportLanguage::kFrench),
-            "=== Rapport de plantage de Plinvor ===");
-  EXPECT_EQ(ReportWords(ReportText::kUnknownException, ReportLanguage::kFrench), "Exception inconnue");
-  EXPECT_EQ(ReportWords(ReportText::kBoxError, ReportLanguage::kFrench), "Erreur : ");
+  EXPECT_EQ(ReportWords(ReportText::kHeading, Language::kEnglish), "=== Plinvor crash report ===");
+  EXPECT_EQ(ReportWords(ReportText::kHeading, Language::kFrench), "=== Rapport de plantage de Plinvor ===");
+  EXPECT_EQ(ReportWords(ReportText::kUnknownException, Language::kFrench), "Exception inconnue");
+  EXPECT_EQ(ReportWords(ReportText::kBoxError, Language::kFrench), "Erreur : ");
   // No text of the French table left in English (even "Message: " differs:
   // French puts a space before the colon).
   int alike = 0;
   for (std::size_t i = 0; i < kReportTextCount; ++i) {
     const auto id = static_cast<ReportText>(i);
-    if (ReportWords(id, ReportLanguage::kEnglish) == ReportWords(id, ReportLanguage::kFrench)) ++alike;
+    if (ReportWords(id, Language::kEnglish) == ReportWords(id, Language::kFrench)) ++alike;
   }
   EXPECT_EQ(alike, 0);
 }

@@ -4,10 +4,11 @@
 #include <windows.h>
 
 #include "shell/win32/crash/application_title.h"
+#include "shell/win32/crash/user_language.h"
 
 namespace plinvor {
 
-std::wstring CrashBoxText(std::wstring_view error, const SavedReport& saved, ReportLanguage language) {
+std::wstring CrashBoxText(std::wstring_view error, const SavedReport& saved, Language language) {
   std::wstring text(Text(ReportText::kBoxStopped, language));
   text += L"\n\n";
   text += Text(ReportText::kBoxError, language);
@@ -23,7 +24,7 @@ std::wstring CrashBoxText(std::wstring_view error, const SavedReport& saved, Rep
 }
 
 void ShowCrashBox(std::wstring_view error, const SavedReport& saved) {
-  const std::wstring text = CrashBoxText(error, saved, UserReportLanguage());
+  const std::wstring text = CrashBoxText(error, saved, UserLanguage());
   const std::wstring title = ApplicationTitle();
   // No owner: the program's windows may belong to a thread that waits for
   // this report, or be gone.

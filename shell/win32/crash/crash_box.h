@@ -19,7 +19,7 @@ namespace plinvor {
 //   Crash report written to C:\Users\me\AppData\Local\Plinvor\crash-...txt
 // or, when the report could not be written, "The report file could not be
 // written: PATH" or the words for a missing folder.
-std::wstring CrashBoxText(std::wstring_view error, const SavedReport& saved, ReportLanguage language);
+std::wstring CrashBoxText(std::wstring_view error, const SavedReport& saved, Language language);
 
 // Shows the box (error icon, OK button, the application title as caption)
 // and returns when the user has closed it.

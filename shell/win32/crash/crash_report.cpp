@@ -47,7 +47,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-std::wstring ComposeReport(const ReportFields& fields, ReportLanguage language) {
+std::wstring ComposeReport(const ReportFields& fields, Language language) {
   auto text = [language](ReportText id) { return Text(id, language); };
   std::wstring report;
   report += text(ReportText::kHeading);
@@ -121,7 +121,7 @@ SavedReport SaveReport(std::wstring_view folder, const SYSTEMTIME& utc, std::wst
   return saved;
 }
 
-void AnnounceReport(const SavedReport& saved, ReportLanguage language) {
+void AnnounceReport(const SavedReport& saved, Language language) {
   HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
   std::wstring line;

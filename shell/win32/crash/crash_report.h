@@ -36,7 +36,7 @@ struct ReportFields {
 
 // The whole text of a report, lines ended by "\r\n" (Notepad of older
 // Windows shows nothing else as a line break).
-std::wstring ComposeReport(const ReportFields& fields, ReportLanguage language);
+std::wstring ComposeReport(const ReportFields& fields, Language language);
 
 // The report folder: "%LOCALAPPDATA%\Plinvor" (the variable, else the
 // known folder); "" when neither is known.
@@ -59,6 +59,6 @@ SavedReport SaveReport(std::wstring_view folder, const SYSTEMTIME& utc, std::wst
 // Says on standard error, when the process has one, where the report went:
 // "Crash report written to PATH" or "The report file could not be written:
 // PATH". A program started from a console or a test sees it there.
-void AnnounceReport(const SavedReport& saved, ReportLanguage language);
+void AnnounceReport(const SavedReport& saved, Language language);
 
 }  // namespace plinvor

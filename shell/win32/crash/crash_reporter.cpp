@@ -12,6 +12,7 @@
 #include "shell/win32/crash/exception_names.h"
 #include "shell/win32/crash/report_texts.h"
 #include "shell/win32/crash/stack_trace.h"
+#include "shell/win32/crash/user_language.h"
 
 namespace plinvor {
 namespace {
@@ -68,7 +69,7 @@ SavedReport Save(std::wstring_view where, std::wstring_view exception, std::wstr
   fields.exception = exception;
   fields.message = message;
   fields.trace = trace;
-  const ReportLanguage language = UserReportLanguage();
+  const Language language = UserLanguage();
   // The folder is looked up now, not at start-up: the start pays for no
   // report that may never be written.
   SavedReport saved = SaveReport(ReportFolder(), fields.utc, ComposeReport(fields, language));
@@ -80,7 +81,7 @@ DWORD WINAPI ReportFault(void* parameter) {
   Reporting mark;
   const Fault& fault = *static_cast<Fault*>(parameter);
   const EXCEPTION_RECORD& record = *fault.pointers->ExceptionRecord;
-  const ReportLanguage language = UserReportLanguage();
+  const Language language = UserLanguage();
   const std::wstring trace = FormatTrace(WalkStack(fault.thread, *fault.pointers->ContextRecord), language);
   const std::wstring code = DescribeExceptionCode(record.ExceptionCode, language);
   const SavedReport saved = Save(Text(ReportText::kFromStructuredException, language), code,
@@ -120,7 +121,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* pointers) {
   if (reporting || ending.exchange(true)) EndProcess();
   {
     Reporting mark;
-    const ReportLanguage language = UserReportLanguage();
+    const Language language = UserLanguage();
     ExceptionInfo info = CurrentException();
     if (info.type.empty()) {
       info.type = Text(ReportText::kNoException, language);
@@ -174,7 +175,7 @@ namespace {
 __attribute__((noinline)) SavedReport ReportCurrent(std::wstring_view where, std::size_t skip) {
   if (!installed) return {};
   Reporting mark;
-  const ReportLanguage language = UserReportLanguage();
+  const Language language = UserLanguage();
   ExceptionInfo info = CurrentException();
   if (info.type.empty()) info.type = Text(ReportText::kNoException, language);
   const std::wstring trace = FormatTrace(WalkCurrentStack(skip + 1), language);

@@ -62,7 +62,7 @@ std::wstring HexText(unsigned long long value) {
   return text;
 }
 
-std::wstring DescribeExceptionCode(DWORD code, ReportLanguage language) {
+std::wstring DescribeExceptionCode(DWORD code, Language language) {
   wchar_t number[16];
   std::swprintf(number, std::size(number), L"0x%08lX", static_cast<unsigned long>(code));
   std::wstring_view name = ExceptionCodeName(code);
@@ -70,7 +70,7 @@ std::wstring DescribeExceptionCode(DWORD code, ReportLanguage language) {
   return std::wstring(name) + L" (" + number + L")";
 }
 
-std::wstring DescribeExceptionRecord(const EXCEPTION_RECORD& record, ReportLanguage language) {
+std::wstring DescribeExceptionRecord(const EXCEPTION_RECORD& record, Language language) {
   std::wstring text(Text(ReportText::kStructuredException, language));
   const auto where = reinterpret_cast<std::uintptr_t>(record.ExceptionAddress);
   text += Text(ReportText::kAtAddress, language);

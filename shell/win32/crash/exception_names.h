@@ -19,14 +19,14 @@ std::wstring_view ExceptionCodeName(DWORD code);
 // The exception line of a report: the name and the code in hexadecimal,
 // e.g. "EXCEPTION_INT_DIVIDE_BY_ZERO (0xC0000094)", or the words for an
 // unknown code before it.
-std::wstring DescribeExceptionCode(DWORD code, ReportLanguage language);
+std::wstring DescribeExceptionCode(DWORD code, Language language);
 
 // The message line of a report: what happened and where, e.g. "the
 // processor or the system raised an exception at address 0x401a2b"; for an
 // access violation or an in-page error, which access failed after it:
 // "..., reading address 0x0" (the address that could not be read; the
 // first address is the faulting instruction's).
-std::wstring DescribeExceptionRecord(const EXCEPTION_RECORD& record, ReportLanguage language);
+std::wstring DescribeExceptionRecord(const EXCEPTION_RECORD& record, Language language);
 
 // "0x" and `value` in lower-case hexadecimal, without leading zeros.
 std::wstring HexText(unsigned long long value);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/win32/crash/report_texts.h"
+#include "shell/win32/crash/user_language.h"
 
 #include <array>
 #include <cstddef>
@@ -69,16 +70,11 @@ constexpr auto kFrench = Widen<WideSize(kFrenchReportWords)>(kFrenchReportWords)
 
 }  // namespace
 
-ReportLanguage UserReportLanguage() {
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH ? ReportLanguage::kFrench
-                                                                  : ReportLanguage::kEnglish;
-}
-
-std::wstring_view Text(ReportText id, ReportLanguage language) {
+std::wstring_view Text(ReportText id, Language language) {
   const auto i = static_cast<std::size_t>(id);
-  return language == ReportLanguage::kFrench ? kFrench[i] : kEnglish[i];
+  return language == Language::kFrench ? kFrench[i] : kEnglish[i];
 }
 
-std::wstring_view Text(ReportText id) { return Text(id, UserReportLanguage()); }
+std::wstring_view Text(ReportText id) { return Text(id, UserLanguage()); }
 
 }  // namespace plinvor

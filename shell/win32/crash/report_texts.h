@@ -12,12 +12,8 @@
 
 namespace plinvor {
 
-// French when the user's display language (GetUserDefaultUILanguage) is
-// French, else English.
-ReportLanguage UserReportLanguage();
-
 // The text in `language`, NUL-terminated (data() is a C string too).
-std::wstring_view Text(ReportText id, ReportLanguage language);
+std::wstring_view Text(ReportText id, Language language);
 // The text in the user's language.
 std::wstring_view Text(ReportText id);
 

@@ -200,7 +200,7 @@ __attribute__((noinline)) std::vector<StackFrame> WalkCurrentStack(std::size_t s
 }
 #endif
 
-std::wstring FormatFrame(const StackFrame& frame, ReportLanguage language) {
+std::wstring FormatFrame(const StackFrame& frame, Language language) {
   wchar_t number[16];
   if (frame.omitted > 0) {
     std::swprintf(number, std::size(number), L"  ... %zu", frame.omitted);
@@ -222,7 +222,7 @@ std::wstring FormatFrame(const StackFrame& frame, ReportLanguage language) {
   return line;
 }
 
-std::wstring FormatTrace(const std::vector<StackFrame>& frames, ReportLanguage language) {
+std::wstring FormatTrace(const std::vector<StackFrame>& frames, Language language) {
   std::wstring text(Text(ReportText::kStackTrace, language));
   text += L"\n";
   bool anyFunction = false;

@@ -53,10 +53,10 @@ std::vector<StackFrame> WalkCurrentStack(std::size_t skip);
 // One line of a trace: "  #3  crash_probe_win32.exe+0x1a2b  Crash+0x1b
 // (probe.cpp:42)", "  #3  0x7b012345" outside any module, or "  ... 12
 // frames left out" for a gap.
-std::wstring FormatFrame(const StackFrame& frame, ReportLanguage language);
+std::wstring FormatFrame(const StackFrame& frame, Language language);
 
 // A trace as a report holds it: a heading line, one line per frame, and,
 // when no frame has a function name, one line that says so.
-std::wstring FormatTrace(const std::vector<StackFrame>& frames, ReportLanguage language);
+std::wstring FormatTrace(const std::vector<StackFrame>& frames, Language language);
 
 }  // namespace plinvor

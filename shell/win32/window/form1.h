@@ -27,7 +27,7 @@
 #include "shell/win32/classlib/edit.h"
 #include "shell/win32/classlib/form.h"
 #include "shell/win32/classlib/hint.h"
-#include "shell/win32/classlib/user_language.h"
+#include "shell/win32/crash/user_language.h"
 #include "shell/win32/window/champ_edit.h"
 #include "shell/win32/window/form_types.h"
 

@@ -3,7 +3,7 @@
 // written at build time from shell/form/form1.ui) is made of.
 #pragma once
 
-#include "shell/win32/classlib/user_language.h"
+#include "shell/win32/crash/user_language.h"
 
 namespace plinvor::form1 {
 

@@ -25,30 +25,30 @@
 namespace plinvor {
 namespace {
 
-constexpr ReportLanguage kLanguages[] = {ReportLanguage::kEnglish, ReportLanguage::kFrench};
+constexpr Language kLanguages[] = {Language::kEnglish, Language::kFrench};
 
 TEST(ReportTexts, EveryTextIsThereInBothLanguages) {
-  for (ReportLanguage language : kLanguages) {
+  for (Language language : kLanguages) {
     for (int id = 0; id < static_cast<int>(ReportText::kCount); ++id) {
       const std::wstring_view text = Text(static_cast<ReportText>(id), language);
       EXPECT_NE(text.data(), nullptr) << "text " << id;
       EXPECT_FALSE(text.empty()) << "text " << id;
     }
   }
-  EXPECT_EQ(Text(ReportText::kWrittenTo, ReportLanguage::kFrench), L"Rapport de plantage écrit dans ");
+  EXPECT_EQ(Text(ReportText::kWrittenTo, Language::kFrench), L"Rapport de plantage écrit dans ");
 }
 
 // The UTF-16 words, made at compile time, are the shared UTF-8 words, each a
 // C string too.
 TEST(ReportTexts, AreTheWordsBothReportersShare) {
-  for (ReportLanguage language : kLanguages) {
+  for (Language language : kLanguages) {
     for (std::size_t id = 0; id < kReportTextCount; ++id) {
       const std::wstring_view text = Text(static_cast<ReportText>(id), language);
       EXPECT_EQ(text, Utf16(ReportWords(static_cast<ReportText>(id), language))) << "text " << id;
       EXPECT_EQ(text.data()[text.size()], L'\0') << "text " << id;
     }
   }
-  EXPECT_EQ(Text(ReportText::kExecutingAddress, ReportLanguage::kFrench), L", en exécutant l'adresse ");
+  EXPECT_EQ(Text(ReportText::kExecutingAddress, Language::kFrench), L", en exécutant l'adresse ");
 }
 
 TEST(ExceptionNames, NamesTheCodesOfTheHeaders) {
@@ -70,12 +70,10 @@ TEST(ExceptionNames, NamesTheCodesOfTheHeaders) {
 }
 
 TEST(ExceptionNames, DescribesTheCodeWithItsNumber) {
-  EXPECT_EQ(DescribeExceptionCode(0xC0000094, ReportLanguage::kEnglish),
+  EXPECT_EQ(DescribeExceptionCode(0xC0000094, Language::kEnglish),
             L"EXCEPTION_INT_DIVIDE_BY_ZERO (0xC0000094)");
-  EXPECT_EQ(DescribeExceptionCode(0xE0001234, ReportLanguage::kEnglish),
-            L"unknown exception code (0xE0001234)");
-  EXPECT_EQ(DescribeExceptionCode(0xE0001234, ReportLanguage::kFrench),
-            L"code d'exception inconnu (0xE0001234)");
+  EXPECT_EQ(DescribeExceptionCode(0xE0001234, Language::kEnglish), L"unknown exception code (0xE0001234)");
+  EXPECT_EQ(DescribeExceptionCode(0xE0001234, Language::kFrench), L"code d'exception inconnu (0xE0001234)");
 }
 
 EXCEPTION_RECORD Record(DWORD code, std::uintptr_t at, std::initializer_list<ULONG_PTR> parameters) {
@@ -89,23 +87,23 @@ EXCEPTION_RECORD Record(DWORD code, std::uintptr_t at, std::initializer_list<ULO
 TEST(ExceptionNames, SaysWhichAccessFailed) {
   const struct {
     EXCEPTION_RECORD record;
-    ReportLanguage language;
+    Language language;
     const wchar_t* text;
   } cases[] = {
-      {Record(0xC0000005, 0x401a2b, {0, 0}), ReportLanguage::kEnglish,
+      {Record(0xC0000005, 0x401a2b, {0, 0}), Language::kEnglish,
        L"the processor or the system raised an exception at address 0x401a2b, reading address 0x0"},
-      {Record(0xC0000005, 0x401a2b, {1, 0x10}), ReportLanguage::kEnglish,
+      {Record(0xC0000005, 0x401a2b, {1, 0x10}), Language::kEnglish,
        L"the processor or the system raised an exception at address 0x401a2b, writing address 0x10"},
-      {Record(0xC0000005, 0xdead0000, {8, 0xdead0000}), ReportLanguage::kEnglish,
+      {Record(0xC0000005, 0xdead0000, {8, 0xdead0000}), Language::kEnglish,
        L"the processor or the system raised an exception at address 0xdead0000, executing address "
        L"0xdead0000"},
-      {Record(0xC0000006, 0x401000, {0, 0x7f0000}), ReportLanguage::kFrench,
+      {Record(0xC0000006, 0x401000, {0, 0x7f0000}), Language::kFrench,
        L"le processeur ou le système a levé une exception à l'adresse 0x401000, en lisant l'adresse "
        L"0x7f0000"},
       // Without its parameters an access violation says no more than another.
-      {Record(0xC0000005, 0x401a2b, {}), ReportLanguage::kEnglish,
+      {Record(0xC0000005, 0x401a2b, {}), Language::kEnglish,
        L"the processor or the system raised an exception at address 0x401a2b"},
-      {Record(0xC0000094, 0x401a2b, {0, 0}), ReportLanguage::kEnglish,
+      {Record(0xC0000094, 0x401a2b, {0, 0}), Language::kEnglish,
        L"the processor or the system raised an exception at address 0x401a2b"},
   };
   for (const auto& c : cases) EXPECT_EQ(DescribeExceptionRecord(c.record, c.language), c.text);
@@ -175,7 +173,7 @@ TEST(CrashReport, ComposesTheLinesInOrderWithCrLf) {
   fields.exception = L"std::runtime_error";
   fields.message = L"disk full";
   fields.trace = L"Stack trace:\n  #0  Plinvor.exe+0x10\n";
-  EXPECT_EQ(ComposeReport(fields, ReportLanguage::kEnglish),
+  EXPECT_EQ(ComposeReport(fields, Language::kEnglish),
             L"=== Plinvor crash report ===\r\n"
             L"Time: 2026-12-03 06:05:09 UTC\r\n"
             L"Program: Plinvor 1.0.0, process 4321\r\n"
@@ -185,7 +183,7 @@ TEST(CrashReport, ComposesTheLinesInOrderWithCrLf) {
             L"Stack trace:\r\n"
             L"  #0  Plinvor.exe+0x10\r\n"
             L"=== end of report ===\r\n");
-  const std::wstring french = ComposeReport(fields, ReportLanguage::kFrench);
+  const std::wstring french = ComposeReport(fields, Language::kFrench);
   EXPECT_EQ(french.rfind(L"=== Rapport de plantage de Plinvor ===\r\nHeure : 2026-12-03 06:05:09 UTC\r\n", 0),
             0u);
   EXPECT_NE(french.find(L"\r\nProgramme : Plinvor 1.0.0, processus 4321\r\n"), std::wstring::npos);
@@ -288,18 +286,18 @@ TEST(StackTrace, FormatsEachKindOfFrame) {
       {Frame(5, 0x7b012345), L"  #5  0x7b012345"},
       {gap, L"  ... 180 frames left out"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatFrame(c.frame, ReportLanguage::kEnglish), c.line);
+  for (const auto& c : cases) EXPECT_EQ(FormatFrame(c.frame, Language::kEnglish), c.line);
 }
 
 TEST(StackTrace, SaysOnceWhenNoFunctionIsNamed) {
   const std::vector<StackFrame> bare = {Frame(0, 1, L"a.exe", 1), Frame(1, 2, L"a.exe", 2)};
-  const std::wstring missing(Text(ReportText::kNoDebugInformation, ReportLanguage::kEnglish));
-  const std::wstring text = FormatTrace(bare, ReportLanguage::kEnglish);
+  const std::wstring missing(Text(ReportText::kNoDebugInformation, Language::kEnglish));
+  const std::wstring text = FormatTrace(bare, Language::kEnglish);
   EXPECT_EQ(text.find(missing), text.rfind(missing));
   EXPECT_NE(text.find(missing), std::wstring::npos);
   std::vector<StackFrame> named = bare;
   named[1].function = L"main";
-  EXPECT_EQ(FormatTrace(named, ReportLanguage::kEnglish).find(missing), std::wstring::npos);
+  EXPECT_EQ(FormatTrace(named, Language::kEnglish).find(missing), std::wstring::npos);
 }
 
 __attribute__((noinline)) std::vector<StackFrame> WalkHere() { return WalkCurrentStack(0); }
@@ -323,16 +321,16 @@ TEST(StackTrace, WalksTheCallingThreadFromItsCaller) {
 
 TEST(CrashBox, SaysWhatHappenedAndWhereTheReportIs) {
   const SavedReport written{L"C:\\r\\crash-1.txt", true};
-  EXPECT_EQ(CrashBoxText(L"EXCEPTION_ACCESS_VIOLATION (0xC0000005)", written, ReportLanguage::kEnglish),
+  EXPECT_EQ(CrashBoxText(L"EXCEPTION_ACCESS_VIOLATION (0xC0000005)", written, Language::kEnglish),
             L"The program has stopped after an unexpected error.\n\n"
             L"Error: EXCEPTION_ACCESS_VIOLATION (0xC0000005)\n\n"
             L"Crash report written to C:\\r\\crash-1.txt");
-  EXPECT_EQ(CrashBoxText(L"int: Exception inconnue", {L"C:\\r\\crash-1.txt", false}, ReportLanguage::kFrench),
+  EXPECT_EQ(CrashBoxText(L"int: Exception inconnue", {L"C:\\r\\crash-1.txt", false}, Language::kFrench),
             L"Le programme s'est arrêté après une erreur inattendue.\n\n"
             L"Erreur : int: Exception inconnue\n\n"
             L"Le fichier du rapport n'a pas pu être écrit : C:\\r\\crash-1.txt");
-  const std::wstring noFolder = CrashBoxText(L"x", {}, ReportLanguage::kEnglish);
-  EXPECT_TRUE(noFolder.ends_with(Text(ReportText::kNoFolder, ReportLanguage::kEnglish)));
+  const std::wstring noFolder = CrashBoxText(L"x", {}, Language::kEnglish);
+  EXPECT_TRUE(noFolder.ends_with(Text(ReportText::kNoFolder, Language::kEnglish)));
 }
 
 }  // namespace

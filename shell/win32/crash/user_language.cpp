@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/win32/classlib/user_language.h"
+#include "shell/win32/crash/user_language.h"
 
 #include <windows.h>
 

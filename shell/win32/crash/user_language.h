@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The language of the texts a user meets: French under a French display
-// language, English under any other.
+// language, English under any other. Here, below the class library, so that
+// the crash reporter and the window pick it alike.
 #pragma once
 
-namespace plinvor {
+#include "shell/behaviour/language.h"
 
-enum class Language { kEnglish, kFrench };
+namespace plinvor {
 
 // French when the user's display language (GetUserDefaultUILanguage) is
 // French (fr-FR, fr-CA, fr-BE...), else English.
