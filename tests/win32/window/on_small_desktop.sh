@@ -11,7 +11,8 @@
 # Runs inside the Wine session of the tests (WINEPREFIX set); the program
 # is copied beside itself under a name of its own for the size, and told the
 # size in PLINVOR_WORK_AREA (to tell a desktop that Wine did not make from
-# the session's screen). Exits with the program's code.
+# the session's screen). Exits with the program's code, once the session's
+# Wine server has been restarted (see below).
 set -euo pipefail
 size=$1 program=$2 wine=$3
 shift 3
@@ -32,4 +33,13 @@ elif [[ $machine != 8664 && -x ${wine%64} ]]; then
 fi
 "$loader" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d "$size" /f >/dev/null
 "$loader" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$copy")\\Explorer" /v Desktop /d "$desktop" /f >/dev/null
-PLINVOR_WORK_AREA=$size exec "$loader" "$copy" "$@"
+status=0
+PLINVOR_WORK_AREA=$size "$loader" "$copy" "$@" || status=$?
+# The virtual desktop leaves its one monitor of this size in the session's
+# display settings, where the Wine server keeps them: a program started later
+# in the session, outside the desktop, would take the session's screen for
+# one of this size. A Wine server started afresh reads the screen again.
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+exit "$status"
