@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "shell/behaviour/unicode.h"
+
 namespace plinvor {
 
 bool FitsTextBound(std::size_t length, std::size_t removed, std::size_t inserted, std::size_t bound) {
@@ -42,32 +44,15 @@ bool ChangeReport::FocusLost() {
   return report;
 }
 
-namespace {
-
-// The one character of `utf8` (a Separateur: one character's bytes, by
-// structure) as UTF-16; nothing for bytes that name no character (an
-// overlong form, a surrogate, beyond U+10FFFF).
-std::optional<std::u16string> OneCharacterAsUtf16(std::string_view utf8) {
-  const auto lead = static_cast<unsigned char>(utf8.front());
-  char32_t c = utf8.size() == 1   ? lead
-               : utf8.size() == 2 ? lead & 0x1Fu
-               : utf8.size() == 3 ? lead & 0x0Fu
-                                  : lead & 0x07u;
-  for (std::size_t k = 1; k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[utf8.size()] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
-  if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
-  c -= 0x10000;
-  return std::u16string{static_cast<char16_t>(0xD800 + (c >> 10)),
-                        static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
-}
-
-}  // namespace
-
 std::optional<std::u16string> KeypadDecimalText(std::u16string_view typed, const Separateur& decimal) {
   if (decimal.empty() || (typed != u"." && typed != u",")) return std::nullopt;
-  std::optional<std::u16string> separator = OneCharacterAsUtf16(decimal);
-  if (!separator || *separator == typed) return std::nullopt;
+  // A Separateur is one character by structure; bytes that name none (an
+  // overlong form, a surrogate, beyond U+10FFFF) type nothing of ours.
+  const Utf8Character c = ReadUtf8(decimal, 0);
+  if (!IsCharacter(c)) return std::nullopt;
+  std::u16string separator;
+  WriteUtf16(c.code, [&](char16_t unit) { separator += unit; });
+  if (separator == typed) return std::nullopt;
   return separator;
 }
 

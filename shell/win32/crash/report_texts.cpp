@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "shell/win32/crash/report_texts.h"
-#include "shell/win32/crash/user_language.h"
 
 #include <array>
 #include <cstddef>
 
 #include <windows.h>
+
+#include "shell/behaviour/unicode.h"
+#include "shell/win32/crash/user_language.h"
 
 namespace plinvor {
 namespace {
@@ -40,24 +42,9 @@ constexpr WideTable<Size> Widen(const ReportWordTable& table) {
     wide.starts[i] = at;
     const std::string_view words = table[i];
     for (std::size_t j = 0; j < words.size();) {
-      const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(words[k]); };
-      char32_t c = byte(j);
-      std::size_t length = 1;
-      if (c >= 0xF0) {
-        c &= 0x07, length = 4;
-      } else if (c >= 0xE0) {
-        c &= 0x0F, length = 3;
-      } else if (c >= 0xC0) {
-        c &= 0x1F, length = 2;
-      }
-      for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte(j + k) & 0x3F);
-      j += length;
-      if (c >= 0x10000) {
-        wide.units[at++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-        wide.units[at++] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-      } else {
-        wide.units[at++] = static_cast<wchar_t>(c);
-      }
+      const Utf8Character c = ReadUtf8(words, j);
+      j += c.length;
+      WriteUtf16(c.code, [&](char16_t unit) { wide.units[at++] = static_cast<wchar_t>(unit); });
     }
     wide.units[at++] = L'\0';
   }
