@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/win32/classlib/edit.h"
 
-#include <commctrl.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -46,13 +44,21 @@ TEdit::TEdit(HWND parent, int id, int tag) : tag_(tag) {
   // 0 is the control's largest limit: it would cut a paste short, where we
   // refuse it whole (MaxLength).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
-  SetWindowSubclass(hwnd_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  // Subclassed through the window's own procedure slot rather than
+  // comctl32's SetWindowSubclass: importing comctl32 would load it before
+  // the program starts, where the first Edit control loads it anyway.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  controlProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProc)));
+  if (!controlProc_) ThrowLastError("SetWindowLongPtr (Edit)");
 }
 
 TEdit::~TEdit() {
   if (!hwnd_) return;
   if (named_) ClearAccessibleTexts(hwnd_);
-  RemoveWindowSubclass(hwnd_, &SubclassProc, 0);
+  // The control is destroyed without this object, which is going.
+  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
 }
 
@@ -167,13 +173,14 @@ bool TEdit::TooLong(std::size_t inserted) const {
 
 void TEdit::Refuse() const { MessageBeep(MB_OK); }
 
-LRESULT CALLBACK TEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR self) {
-  auto* edit = reinterpret_cast<TEdit*>(self);
+LRESULT CALLBACK TEdit::FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* edit = reinterpret_cast<TEdit*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &SubclassProc, 0);
+    const WNDPROC control = edit->controlProc_;
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     edit->hwnd_ = nullptr;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(control, hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
   GuardHandler([&] { result = edit->HandleMessage(message, wParam, lParam); });
@@ -181,7 +188,7 @@ LRESULT CALLBACK TEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT TEdit::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefSubclassProc(hwnd_, message, wParam, lParam);
+  return CallWindowProcW(controlProc_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT TEdit::DefaultForKey(UINT message, WPARAM wParam, LPARAM lParam) {

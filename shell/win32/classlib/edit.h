@@ -112,8 +112,9 @@ class TEdit {
   static UINT ShiftState();
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR self);
+  // The control's window procedure in our place: this object is its
+  // GWLP_USERDATA.
+  static LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
   // The default handling of a message that is part of a key's action.
@@ -138,6 +139,7 @@ class TEdit {
   void RaiseChange();
 
   HWND hwnd_ = nullptr;
+  WNDPROC controlProc_ = nullptr;  // the Edit control's own window procedure
   int tag_;
   int maxLength_ = MaxTextLength;
   int lineHeight_ = 0;  // of the font, in device pixels; 0 before SetFont

@@ -11,43 +11,73 @@
 
 namespace plinvor {
 
+namespace {
+
+// The hint waiting for the pointer, as a property of its owner window.
+constexpr wchar_t kWaitingHint[] = L"PlinvorWaitingHint";
+
+}  // namespace
+
 THint::THint(HWND owner, const RECT& area, std::wstring text)
     : owner_(owner), area_(area), text_(std::move(text)) {
-  if (!SetWindowSubclass(owner_, &OwnerProc, reinterpret_cast<UINT_PTR>(this),
-                         reinterpret_cast<DWORD_PTR>(this)))
+  // The owner's mouse moves are watched through its window procedure slot
+  // rather than comctl32's SetWindowSubclass: comctl32 is loaded only when
+  // the tooltip is made.
+  if (!SetPropW(owner_, kWaitingHint, this)) ThrowLastError("tooltip's owner");
+  ownerProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(owner_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OwnerProc)));
+  if (!ownerProc_) {
+    RemovePropW(owner_, kWaitingHint);
     ThrowLastError("tooltip's owner");
+  }
 }
 
 THint::~THint() {
   if (tooltip_) {
     DestroyWindow(tooltip_);
   } else {
-    RemoveWindowSubclass(owner_, &OwnerProc, reinterpret_cast<UINT_PTR>(this));
+    StopWaiting(owner_);
   }
 }
 
-LRESULT CALLBACK THint::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                  DWORD_PTR self) {
-  auto* hint = reinterpret_cast<THint*>(self);
+void THint::StopWaiting(HWND owner) {
+  if (!ownerProc_) return;
+  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownerProc_));
+  RemovePropW(owner, kWaitingHint);
+  ownerProc_ = nullptr;
+}
+
+LRESULT CALLBACK THint::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* hint = static_cast<THint*>(GetPropW(hwnd, kWaitingHint));
+  const WNDPROC ownerProc = hint->ownerProc_;
   if (message == WM_MOUSEMOVE) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (PtInRect(&hint->area_, at)) {
       // The tooltip watches the owner itself from now on.
-      RemoveWindowSubclass(hwnd, &OwnerProc, id);
+      hint->StopWaiting(hwnd);
       MSG move{hwnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
       const DWORD screen = GetMessagePos();
       move.pt = {GET_X_LPARAM(screen), GET_Y_LPARAM(screen)};
       GuardHandler([&] { hint->Create(move); });
     }
   } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &OwnerProc, id);
+    hint->StopWaiting(hwnd);
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return CallWindowProcW(ownerProc, hwnd, message, wParam, lParam);
 }
 
 void THint::Create(const MSG& message) {
+  // comctl32 by its name, not its path, so that the manifest's activation
+  // context gives the version 6 that draws the tooltip as the system's own;
+  // then only from the system folder. The first Edit control has loaded it
+  // already, where the system's Edit class is comctl32's.
+  const HMODULE comctl32 = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const auto initialise = comctl32
+                              ? reinterpret_cast<decltype(&InitCommonControlsEx)>(
+                                    reinterpret_cast<void*>(GetProcAddress(comctl32, "InitCommonControlsEx")))
+                              : nullptr;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
+  if (!initialise || !initialise(&controls)) ThrowLastError("tooltip (comctl32)");
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)), nullptr);

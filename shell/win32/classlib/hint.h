@@ -34,10 +34,13 @@ class THint {
   // Makes the tooltip control, and hands it `message`, the owner's mouse
   // move that asked for it, to time the pause from.
   void Create(const MSG& message);
-  static LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self);
+  // The owner's window procedure while the hint waits for the pointer.
+  static LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Gives the owner its own window procedure back.
+  void StopWaiting(HWND owner);
 
   HWND owner_;
+  WNDPROC ownerProc_ = nullptr;  // the owner's own, while the hint waits
   HWND tooltip_ = nullptr;
   RECT area_;
   std::wstring text_;
