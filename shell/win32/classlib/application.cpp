@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "shell/win32/classlib/application_texts.h"
+#include "shell/win32/classlib/exceptions.h"
 #include "shell/win32/classlib/layered.h"
 #include "shell/win32/crash/application_title.h"
 #include "shell/win32/crash/crash_reporter.h"
@@ -16,12 +17,6 @@ namespace plinvor {
 
 TApplication* TApplication::application_ = nullptr;
 
-namespace {
-
-constexpr wchar_t kClassName[] = L"TApplication";
-
-}  // namespace
-
 TApplication::TApplication(HINSTANCE instance, int showCommand)
     : instance_(instance), showCommand_(showCommand), title_(ApplicationTitle()) {
   if (application_) throw std::logic_error("there is already an application object");
@@ -29,23 +24,6 @@ TApplication::TApplication(HINSTANCE instance, int showCommand)
   SetLayeredWindowAttributesEntry();
   icon_ = LoadIconW(instance_, L"MAINICON");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = &WindowProc;
-  wc.hInstance = instance_;
-  wc.hIcon = icon_;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-    ThrowLastError("RegisterClassEx");
-
-  // Zero width and height, never shown: it only listens. A top-level
-  // window, since broadcasts reach only those.
-  if (!CreateWindowExW(0, kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_,
-                       this)) {
-    ThrowLastError("CreateWindowEx (application window)");
-  }
   application_ = this;
 }
 
@@ -103,7 +81,8 @@ void TApplication::FormClosed(TForm& form) {
 }
 
 void TApplication::ShowError(const std::wstring& text) const {
-  const HWND owner = mainForm_ && IsWindowVisible(mainForm_->FormHandle()) ? mainForm_->FormHandle() : hwnd_;
+  const HWND owner =
+      mainForm_ && IsWindowVisible(mainForm_->FormHandle()) ? mainForm_->FormHandle() : nullptr;
   MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
@@ -112,25 +91,24 @@ void TApplication::ReadFormatSettings() {
   for (const auto& form : forms_) form->FormatSettingsChanged();
 }
 
-LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+bool TApplication::BroadcastMessage(const TForm& form, UINT message, WPARAM wParam, LRESULT& result) {
+  if (&form != mainForm_) return false;
   if (message == taskbarCreated_ && taskbarCreated_ != 0) {
     ReadFormatSettings();
-    return Default(message, wParam, lParam);
+    return false;
   }
   switch (message) {
-    case WM_SETTINGCHANGE: ReadFormatSettings(); break;
-    case WM_CLOSE:  // another program asks the application to close
-      if (mainForm_) mainForm_->Close();
-      return 0;
-    case WM_QUERYENDSESSION: return TRUE;
+    case WM_SETTINGCHANGE: ReadFormatSettings(); return false;
+    case WM_QUERYENDSESSION: result = TRUE; return true;
     case WM_ENDSESSION:
       if (wParam) {
         terminated_ = true;
         PostQuitMessage(0);
       }
-      return 0;
+      result = 0;
+      return true;
   }
-  return Default(message, wParam, lParam);
+  return false;
 }
 
 void HandleException() noexcept {

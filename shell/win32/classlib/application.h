@@ -3,15 +3,15 @@
 //
 // Made once, after the crash reporter and before any form. It gives the
 // application its title (ApplicationTitle of the executable's path) and its
-// icon (the resource MAINICON), and makes the application window: a
-// top-level window of zero size, class "TApplication", never shown, that
-// hears what Windows broadcasts to the application (a settings change, the
-// taskbar made again, the end of the session). The main form carries the
-// taskbar button itself, so that it is the window that minimises and that
-// window switchers list and restore. It runs the message loop, handles the
-// exceptions that escape a handler (exceptions.h), and tells its forms
-// (FormatSettingsChanged) when Windows broadcasts a settings change or the
-// taskbar is made again.
+// icon (the resource MAINICON). It has no window of its own: the main form
+// is the application's one top-level window. It carries the taskbar button,
+// so that it is the window that minimises and that window switchers list
+// and restore, and it hears what Windows broadcasts to the application (a
+// settings change, the taskbar made again, the end of the session) and
+// hands it here (BroadcastMessage). The application runs the message loop,
+// handles the exceptions that escape a handler (exceptions.h), and tells
+// its forms (FormatSettingsChanged) when Windows broadcasts a settings
+// change or the taskbar is made again.
 #pragma once
 
 #include <windows.h>
@@ -22,12 +22,11 @@
 #include <vector>
 
 #include "shell/behaviour/hint_timing.h"
-#include "shell/win32/classlib/base_window.h"
 #include "shell/win32/classlib/form.h"
 
 namespace plinvor {
 
-class TApplication : public BaseWindow<TApplication> {
+class TApplication {
  public:
   // Hint timing, in milliseconds (shell/behaviour/hint_timing.h).
   static constexpr int HintPause = plinvor::HintPauseMs;
@@ -40,6 +39,9 @@ class TApplication : public BaseWindow<TApplication> {
 
   // The one application object, or null when there is none.
   static TApplication* Application() { return application_; }
+
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   HINSTANCE Instance() const { return instance_; }
   const std::wstring& Title() const { return title_; }
@@ -74,7 +76,11 @@ class TApplication : public BaseWindow<TApplication> {
   // icon, the title as caption, over the main form.
   void ShowError(const std::wstring& text) const;
 
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Every message of the main form's window comes here first: the ones
+  // that Windows broadcasts to the application are the application's. True
+  // when the application has answered it (`result`); false when the form
+  // handles it as it would, by default.
+  bool BroadcastMessage(const TForm& form, UINT message, WPARAM wParam, LRESULT& result);
 
  private:
   // The thread's locale from the user's settings as they are now; then

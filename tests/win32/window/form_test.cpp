@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cwctype>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,19 @@ std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
   return name;
+}
+
+// A window enumeration callback (stdcall on 32-bit Windows: no lambda).
+BOOL CALLBACK AddWindow(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// The top-level windows of this thread, shown or not.
+std::vector<HWND> ThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), &AddWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
 // `window`'s rectangle in its parent's client coordinates.
@@ -79,6 +93,61 @@ TEST_F(WindowTest, TakesItsPlaceSizeAndFieldsFromTheFormDescriptionAt96Dpi) {
     EXPECT_FALSE(style & (WS_BORDER | ES_MULTILINE | ES_READONLY | ES_PASSWORD));
     EXPECT_FALSE(GetWindowLongPtrW(field, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   }
+}
+
+// A field background of the user's colours, unlike the skin under the
+// fields (white): the form's window answers the fields' WM_CTLCOLOREDIT
+// with it, as a form of a colour scheme would.
+constexpr COLORREF kFieldBackground = RGB(0x20, 0x60, 0xA0);
+WNDPROC formProcedure = nullptr;
+HBRUSH fieldBrush = nullptr;
+LRESULT CALLBACK WithFieldBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CTLCOLOREDIT) {
+    SetBkColor(reinterpret_cast<HDC>(wParam), kFieldBackground);
+    return reinterpret_cast<LRESULT>(fieldBrush);
+  }
+  return CallWindowProcW(formProcedure, window, message, wParam, lParam);
+}
+
+// Each field shows as a box of its background: the strips above and below
+// its line of text, which the form paints, and the line, which the field
+// paints and the form's skin never covers, even when the form alone is
+// repainted.
+TEST_F(WindowTest, TheFieldsShowAsBoxesOfTheirBackground) {
+  fieldBrush = CreateSolidBrush(kFieldBackground);
+  formProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(form->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WithFieldBackground)));
+  const struct {
+    const char* what;
+    UINT flags;
+  } cases[] = {
+      {"the form and the fields repainted", RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW},
+      {"the form alone repainted", RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RedrawWindow(form->Handle(), nullptr, nullptr, c.flags);
+    Pump();
+    const HDC dc = GetDC(form->Handle());
+    for (int tag = 0; tag < 3; ++tag) {
+      const RECT box = PlaceInParent(Field(tag));
+      RECT line{};
+      GetClientRect(Field(tag), &line);
+      MapWindowPoints(Field(tag), form->Handle(), reinterpret_cast<POINT*>(&line), 2);
+      ASSERT_GT(line.top, box.top) << "a strip above the line, tag " << tag;
+      ASSERT_LT(line.bottom, box.bottom) << "a strip below the line, tag " << tag;
+      // Down the middle of the box and down its right edge (the empty line
+      // leaves both in the background).
+      for (const LONG x : {(box.left + box.right) / 2, box.right - 2}) {
+        for (LONG y = box.top; y < box.bottom; ++y) {
+          EXPECT_EQ(GetPixel(dc, x, y), kFieldBackground) << "tag " << tag << " at " << x << "," << y;
+        }
+      }
+    }
+    ReleaseDC(form->Handle(), dc);
+  }
+  SetWindowLongPtrW(form->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProcedure));
+  DeleteObject(fieldBrush);
 }
 
 // Where the program asks for its window: at its stored place when the work
@@ -186,8 +255,12 @@ TEST_F(WindowTest, IsABorderlessLayeredPopupWithATaskbarButtonOfItsOwn) {
   EXPECT_EQ(ClassOf(form->Handle()), L"TForm1");
   EXPECT_EQ(TextOf(form->Handle()), L"Plinvor Euro");
   EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), nullptr);
-  EXPECT_EQ(ClassOf(application->Handle()), L"TApplication");
-  EXPECT_FALSE(IsWindowVisible(application->Handle()));
+  // The one window the user sees: the application has no window of its own.
+  for (const HWND window : ThreadWindows()) {
+    if (IsWindowVisible(window)) {
+      EXPECT_EQ(window, form->Handle()) << Utf8(ClassOf(window));
+    }
+  }
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(form->Handle(), GWL_STYLE));
   EXPECT_TRUE(style & WS_POPUP);
   EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX), DWORD{WS_SYSMENU | WS_MINIMIZEBOX});
@@ -238,6 +311,45 @@ TEST_F(WindowTest, AClickOnTheHotspotClosesTheWindowAndEndsTheLoop) {
   }
 }
 
+// The fields and the hotspot's tooltip are the common controls of version 6,
+// which the manifest asks for and which draw as the system's own, though
+// the program imports no comctl32: the tooltip's is loaded when it is made.
+TEST_F(WindowTest, TheFieldsAndTheHotspotsTooltipAreTheVersion6CommonControls) {
+  // Whether the window procedure of `window`'s class is in comctl32 of the
+  // version 6 assembly ("...microsoft.windows.common-controls_..._6.0.x...").
+  auto isVersion6Control = [](HWND window) {
+    const auto procedure = reinterpret_cast<LPCWSTR>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    HMODULE module = nullptr;
+    wchar_t path[MAX_PATH] = {};
+    if (!GetModuleHandleExW(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, procedure,
+            &module) ||
+        !GetModuleFileNameW(module, path, MAX_PATH))
+      return testing::AssertionFailure() << "no module for the class's procedure";
+    std::wstring file = path;
+    std::transform(file.begin(), file.end(), file.begin(), [](wchar_t c) { return std::towlower(c); });
+    if (file.find(L"microsoft.windows.common-controls_") != std::wstring::npos &&
+        file.find(L"_6.0.") != std::wstring::npos && file.ends_with(L"\\comctl32.dll"))
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "drawn by " << Utf8(file);
+  };
+  for (int tag = 0; tag < 3; ++tag) EXPECT_TRUE(isVersion6Control(form->Field(tag).Handle())) << tag;
+
+  auto findTooltip = [this] {
+    for (const HWND window : ThreadWindows()) {
+      if (ClassOf(window) == L"tooltips_class32" && GetWindow(window, GW_OWNER) == form->Handle())
+        return window;
+    }
+    return HWND{};
+  };
+  EXPECT_EQ(findTooltip(), nullptr) << "made before the pointer came";
+  PostMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(342, 80));  // on the close button
+  Pump();
+  const HWND tooltip = findTooltip();
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(isVersion6Control(tooltip));
+}
+
 // A press on the hotspot that something interrupts before its release (the
 // capture taken by another window, the window deactivated) is no click: the
 // release over the hotspot that follows closes nothing.
@@ -273,18 +385,16 @@ TEST_F(WindowTest, APressOnTheHotspotInterruptedBeforeItsReleaseClosesNothing) {
 TEST_F(WindowTest, EveryOtherWayToCloseClosesAsTheHotspotDoes) {
   const struct {
     const char* what;
-    bool toApplication;
     UINT message;
     WPARAM wParam;
   } cases[] = {
-      {"WM_CLOSE from another program", false, WM_CLOSE, 0},
-      {"Alt+F4 or the taskbar button's Close (SC_CLOSE)", false, WM_SYSCOMMAND, SC_CLOSE},
-      {"WM_CLOSE to the application window", true, WM_CLOSE, 0},
+      {"WM_CLOSE from another program", WM_CLOSE, 0},
+      {"Alt+F4 or the taskbar button's Close (SC_CLOSE)", WM_SYSCOMMAND, SC_CLOSE},
   };
   for (const auto& c : cases) {
     ShowWindow(form->Handle(), SW_SHOWNORMAL);
     quitPosted = false;
-    SendMessageW(c.toApplication ? application->Handle() : form->Handle(), c.message, c.wParam, 0);
+    SendMessageW(form->Handle(), c.message, c.wParam, 0);
     Pump();
     EXPECT_TRUE(quitPosted) << c.what;
     EXPECT_FALSE(IsWindowVisible(form->Handle())) << c.what;
@@ -423,6 +533,7 @@ Separateurs SeparatorsOfTheUser() {
 TEST_F(WindowTest, ASettingsChangeReadsTheSeparatorsAgain) {
   const Separateurs user = SeparatorsOfTheUser();
   ASSERT_FALSE(user.decimal.empty());
+  // As Windows sends them: to every top-level window.
   const struct {
     const char* what;
     UINT message;
@@ -434,7 +545,7 @@ TEST_F(WindowTest, ASettingsChangeReadsTheSeparatorsAgain) {
   };
   for (const auto& c : cases) {
     form->SetSeparators({"#", "_"});
-    SendMessageW(application->Handle(), c.message, 0, c.lParam);
+    SendMessageTimeoutW(HWND_BROADCAST, c.message, 0, c.lParam, SMTO_ABORTIFHUNG, 2000, nullptr);
     EXPECT_EQ(std::string(form->Separators().decimal), std::string(user.decimal)) << c.what;
     EXPECT_EQ(std::string(form->Separators().milliers), std::string(user.milliers)) << c.what;
   }

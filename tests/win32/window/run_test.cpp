@@ -32,7 +32,31 @@ TEST(RunTest, EndsWithExitCodeZeroWhenTheHotspotClosesTheMainForm) {
   watchdog.join();
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
-  EXPECT_FALSE(IsWindowVisible(application.Handle())) << "the taskbar button goes with the form";
+  Form1 = nullptr;
+  application.DestroyForms();
+}
+
+// The end of the session ends the loop: the form, the application's one
+// top-level window, hears Windows ask (WM_QUERYENDSESSION: yes) and tell
+// (WM_ENDSESSION).
+TEST(RunTest, EndsWithExitCodeZeroWhenTheSessionEnds) {
+  plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+  application.CreateForm(Form1);
+  const HWND form = Form1->Handle();
+  const DWORD loopThread = GetCurrentThreadId();
+  std::atomic<bool> ended{false};
+  LRESULT mayEnd = FALSE;
+  std::thread session([&] {
+    mayEnd = SendMessageW(form, WM_QUERYENDSESSION, 0, 0);
+    SendMessageW(form, WM_ENDSESSION, TRUE, 0);
+    for (int i = 0; i < 1000 && !ended; ++i) Sleep(10);
+    if (!ended) PostThreadMessageW(loopThread, WM_QUIT, 99, 0);
+  });
+  const int code = application.Run();
+  ended = true;
+  session.join();
+  EXPECT_EQ(mayEnd, TRUE);
+  EXPECT_EQ(code, 0);
   Form1 = nullptr;
   application.DestroyForms();
 }
