@@ -131,19 +131,43 @@ LRESULT TEdit::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
 void TEdit::OnNcPaint() {
   const HDC dc = GetWindowDC(hwnd_);
   if (!dc) return;
-  RECT window{}, client{};
+  RECT window{};
   GetWindowRect(hwnd_, &window);
-  GetClientRect(hwnd_, &client);
-  MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  OffsetRect(&client, -window.left, -window.top);
   OffsetRect(&window, -window.left, -window.top);
+  FillStrips(dc, window);
+  ReleaseDC(hwnd_, dc);
+}
+
+RECT TEdit::LineRectInParent() const {
+  RECT line{};
+  GetClientRect(hwnd_, &line);
+  MapWindowPoints(hwnd_, GetParent(hwnd_), reinterpret_cast<POINT*>(&line), 2);
+  return line;
+}
+
+void TEdit::PaintStrips(HDC parentDc) const {
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&window), 2);
+  FillStrips(parentDc, window);
+}
+
+void TEdit::FillStrips(HDC dc, const RECT& window) const {
+  RECT frame{}, line{};
+  GetWindowRect(hwnd_, &frame);
+  GetClientRect(hwnd_, &line);
+  MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&line), 2);
+  OffsetRect(&line, window.left - frame.left, window.top - frame.top);
   // The background the control paints its line with, as its parent gives it.
   auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
       GetParent(hwnd_), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
   if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
-  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-  FillRect(dc, &window, brush);
-  ReleaseDC(hwnd_, dc);
+  const HRGN strips = CreateRectRgnIndirect(&window);
+  const HRGN lineRegion = CreateRectRgnIndirect(&line);
+  if (strips && lineRegion && CombineRgn(strips, strips, lineRegion, RGN_DIFF) != ERROR)
+    FillRgn(dc, strips, brush);
+  if (lineRegion) DeleteObject(lineRegion);
+  if (strips) DeleteObject(strips);
 }
 
 UINT TEdit::ShiftState() {
@@ -206,7 +230,9 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCHAR: return OnCharMessage(message, wParam, lParam);
     case WM_PASTE: return OnPaste();
     case WM_NCCALCSIZE: return OnNcCalcSize(wParam, lParam);
-    case WM_NCPAINT: OnNcPaint(); return 0;
+    case WM_NCPAINT:
+      if (!stripsPaintedByParent_) OnNcPaint();
+      return 0;
     case WM_NCHITTEST: {
       // The strips around the line are the field's: a click there goes in.
       const LRESULT hit = Default(message, wParam, lParam);

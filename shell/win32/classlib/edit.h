@@ -83,6 +83,18 @@ class TEdit {
   // line hugs its top). The strips above and below the line are the
   // field's too: painted with its background, and clicked as it is.
   void SetFont(HFONT font);
+  // Who paints the strips: the field itself (WM_NCPAINT), or, once its
+  // parent has said so, the parent alone, with PaintStrips from its own
+  // WM_PAINT. A parent that draws everything around its fields anyway saves
+  // each field a paint of its own at every show: under Wine, some
+  // milliseconds each at the first one.
+  void SetStripsPaintedByParent(bool byParent) { stripsPaintedByParent_ = byParent; }
+  // Paints the strips, in the field's background, into `parentDc`, a DC of
+  // the parent's client area.
+  void PaintStrips(HDC parentDc) const;
+  // The area where the field draws its line, in its parent's client
+  // coordinates.
+  RECT LineRectInParent() const;
 
   // The name and the description that assistive tools give the field
   // (accessibility.h). Set at the first query of an assistive tool
@@ -131,6 +143,9 @@ class TEdit {
   // window is a frame of the field's own background.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
   void OnNcPaint();
+  // Fills the strips in `dc`, where the field's window rectangle is
+  // `window`.
+  void FillStrips(HDC dc, const RECT& window) const;
 
   // True when replacing the selection by `inserted` UTF-16 units would make
   // the text longer than MaxLength().
@@ -144,6 +159,7 @@ class TEdit {
   int maxLength_ = MaxTextLength;
   int lineHeight_ = 0;  // of the font, in device pixels; 0 before SetFont
   bool placed_ = false;  // SetBounds has given the control its size
+  bool stripsPaintedByParent_ = false;
   WORD lastKeyDown_ = 0;  // the key whose press typed the next character
   ChangeReport changeReport_;
   bool settingText_ = false;  // the program is writing the text

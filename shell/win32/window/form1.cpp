@@ -76,7 +76,11 @@ void TForm1::RegisterClassOnce(HINSTANCE instance, HICON icon) {
   wc.lpfnWndProc = &WindowProc;
   wc.hInstance = instance;
   // The application's icon, which window switchers show beside the form.
+  // It has one image, 32 x 32: where a small icon is shown, that image is
+  // drawn smaller, rather than a copy resampled when the class is
+  // registered, which costs the start-up some milliseconds.
   wc.hIcon = icon;
+  wc.hIconSm = icon;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = form1::kClassName;
@@ -97,9 +101,9 @@ TForm1::TForm1(plinvor::TApplication& application, plinvor::Language language) :
   // fixed size and place can do: Restore, Minimize, Close.
   if (!CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_APPWINDOW | (layered ? WS_EX_LAYERED : 0),
                        form1::kClassName, form1::kCaption,
-                       WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                       form1::kLeft, form1::kTop, form1::kClientWidth, form1::kClientHeight, nullptr, nullptr,
-                       application.Instance(), this)) {
+                       WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, form1::kLeft, form1::kTop,
+                       form1::kClientWidth, form1::kClientHeight, nullptr, nullptr, application.Instance(),
+                       this)) {
     ThrowLastError("CreateWindowEx (TForm1)");
   }
   if (HMENU menu = GetSystemMenu(hwnd_, FALSE)) {
@@ -115,6 +119,7 @@ TForm1::TForm1(plinvor::TApplication& application, plinvor::Language language) :
       throw std::runtime_error("The form description gives an amount field a Tag that is no currency");
     }
     auto edit = std::make_unique<TEdit>(hwnd_, c.controlId, c.tag);
+    edit->SetStripsPaintedByParent(true);
     Bind(c, *edit);
     edit->SetAccessibleName(c.accessibleName.In(language));
     edit->SetAccessibleDescription(c.accessibleDescription.In(language));
@@ -200,8 +205,11 @@ void TForm1::Layout(UINT dpi) {
   dpi_ = dpi;
   RECT window{};
   GetWindowRect(hwnd_, &window);
-  SetWindowPos(hwnd_, nullptr, window.left, window.top, Scaled(form1::kClientWidth, dpi_),
-               Scaled(form1::kClientHeight, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+  const int width = Scaled(form1::kClientWidth, dpi_), height = Scaled(form1::kClientHeight, dpi_);
+  // Made at its size for 96 pixels per inch: at that scale nothing moves.
+  if (window.right - window.left != width || window.bottom - window.top != height) {
+    SetWindowPos(hwnd_, nullptr, window.left, window.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   // One font serves the three fields: the description gives them the same.
   const auto& first = FindComponent(L"edcfp");
@@ -297,6 +305,15 @@ void TForm1::TypeDecimalSeparator(TEdit&, WORD key, std::wstring& typed) {
 void TForm1::OnPaint() {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(hwnd_, &ps);
+  // Each field draws its line of text; the form draws the rest: the skin,
+  // and the strips above and below each line in the field's background
+  // (TEdit::SetStripsPaintedByParent). The lines are left out here rather
+  // than by WS_CLIPCHILDREN, which costs the first show some milliseconds.
+  for (const auto& edit : edits_) {
+    if (!edit) continue;
+    const RECT line = edit->LineRectInParent();
+    ExcludeClipRect(dc, line.left, line.top, line.right, line.bottom);
+  }
   if (skin_) {
     BITMAP bm{};
     GetObjectW(skin_, sizeof(bm), &bm);
@@ -314,6 +331,9 @@ void TForm1::OnPaint() {
     }
     SelectObject(memory, old);
     DeleteDC(memory);
+  }
+  for (const auto& edit : edits_) {
+    if (edit) edit->PaintStrips(dc);
   }
   EndPaint(hwnd_, &ps);
 }
