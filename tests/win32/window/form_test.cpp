@@ -250,7 +250,7 @@ TEST_F(WindowTest, FollowsAMoveToAMonitorOfAnotherScale) {
 
 // The form carries the taskbar button itself (no owner, WS_EX_APPWINDOW),
 // with a system menu that can minimise it and nothing that would frame,
-// size or maximise it; the application window is never shown.
+// size or maximise it; it is the one window that the user sees.
 TEST_F(WindowTest, IsABorderlessLayeredPopupWithATaskbarButtonOfItsOwn) {
   EXPECT_EQ(ClassOf(form->Handle()), L"TForm1");
   EXPECT_EQ(TextOf(form->Handle()), L"Plinvor Euro");
@@ -342,7 +342,8 @@ TEST_F(WindowTest, TheFieldsAndTheHotspotsTooltipAreTheVersion6CommonControls) {
     }
     return HWND{};
   };
-  EXPECT_EQ(findTooltip(), nullptr) << "made before the pointer came";
+  // (The real pointer may rest on the close button already: the tooltip is
+  // then made; that it waits for the pointer is the hint's own test.)
   PostMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(342, 80));  // on the close button
   Pump();
   const HWND tooltip = findTooltip();
