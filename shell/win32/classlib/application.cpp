@@ -91,7 +91,7 @@ void TApplication::ReadFormatSettings() {
   for (const auto& form : forms_) form->FormatSettingsChanged();
 }
 
-bool TApplication::BroadcastMessage(const TForm& form, UINT message, WPARAM wParam, LRESULT& result) {
+bool TApplication::HandleBroadcast(const TForm& form, UINT message, WPARAM wParam, LRESULT& result) {
   if (&form != mainForm_) return false;
   if (message == taskbarCreated_ && taskbarCreated_ != 0) {
     ReadFormatSettings();

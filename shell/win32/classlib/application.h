@@ -8,7 +8,7 @@
 // so that it is the window that minimises and that window switchers list
 // and restore, and it hears what Windows broadcasts to the application (a
 // settings change, the taskbar made again, the end of the session) and
-// hands it here (BroadcastMessage). The application runs the message loop,
+// hands it here (HandleBroadcast). The application runs the message loop,
 // handles the exceptions that escape a handler (exceptions.h), and tells
 // its forms (FormatSettingsChanged) when Windows broadcasts a settings
 // change or the taskbar is made again.
@@ -80,7 +80,7 @@ class TApplication {
   // that Windows broadcasts to the application are the application's. True
   // when the application has answered it (`result`); false when the form
   // handles it as it would, by default.
-  bool BroadcastMessage(const TForm& form, UINT message, WPARAM wParam, LRESULT& result);
+  bool HandleBroadcast(const TForm& form, UINT message, WPARAM wParam, LRESULT& result);
 
  private:
   // The thread's locale from the user's settings as they are now; then

@@ -131,11 +131,17 @@ LRESULT TEdit::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
 void TEdit::OnNcPaint() {
   const HDC dc = GetWindowDC(hwnd_);
   if (!dc) return;
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  OffsetRect(&window, -window.left, -window.top);
-  FillStrips(dc, window);
+  // The window DC's origin is the window's top-left corner.
+  const RECT box = BoxInParent();
+  FillStrips(dc, {-box.left, -box.top});
   ReleaseDC(hwnd_, dc);
+}
+
+RECT TEdit::BoxInParent() const {
+  RECT box{};
+  GetWindowRect(hwnd_, &box);
+  MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&box), 2);
+  return box;
 }
 
 RECT TEdit::LineRectInParent() const {
@@ -145,24 +151,17 @@ RECT TEdit::LineRectInParent() const {
   return line;
 }
 
-void TEdit::PaintStrips(HDC parentDc) const {
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&window), 2);
-  FillStrips(parentDc, window);
-}
+void TEdit::PaintStrips(HDC parentDc) const { FillStrips(parentDc, {0, 0}); }
 
-void TEdit::FillStrips(HDC dc, const RECT& window) const {
-  RECT frame{}, line{};
-  GetWindowRect(hwnd_, &frame);
-  GetClientRect(hwnd_, &line);
-  MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&line), 2);
-  OffsetRect(&line, window.left - frame.left, window.top - frame.top);
+void TEdit::FillStrips(HDC dc, POINT origin) const {
+  RECT box = BoxInParent(), line = LineRectInParent();
+  OffsetRect(&box, origin.x, origin.y);
+  OffsetRect(&line, origin.x, origin.y);
   // The background the control paints its line with, as its parent gives it.
   auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
       GetParent(hwnd_), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
   if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
-  const HRGN strips = CreateRectRgnIndirect(&window);
+  const HRGN strips = CreateRectRgnIndirect(&box);
   const HRGN lineRegion = CreateRectRgnIndirect(&line);
   if (strips && lineRegion && CombineRgn(strips, strips, lineRegion, RGN_DIFF) != ERROR)
     FillRgn(dc, strips, brush);

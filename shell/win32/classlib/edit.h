@@ -143,9 +143,11 @@ class TEdit {
   // window is a frame of the field's own background.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
   void OnNcPaint();
-  // Fills the strips in `dc`, where the field's window rectangle is
-  // `window`.
-  void FillStrips(HDC dc, const RECT& window) const;
+  // The field's window rectangle, in its parent's client coordinates.
+  RECT BoxInParent() const;
+  // Fills the strips in `dc`, whose origin is at `origin` in the parent's
+  // client coordinates.
+  void FillStrips(HDC dc, POINT origin) const;
 
   // True when replacing the selection by `inserted` UTF-16 units would make
   // the text longer than MaxLength().

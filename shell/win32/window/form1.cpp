@@ -389,7 +389,7 @@ void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (LRESULT answered = 0; application_.BroadcastMessage(*this, message, wParam, answered)) return answered;
+  if (LRESULT answered = 0; application_.HandleBroadcast(*this, message, wParam, answered)) return answered;
   switch (message) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // the skin covers everything

@@ -34,10 +34,10 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM windows) {
   return TRUE;
 }
 
-// The top-level windows of this thread, shown or not.
-std::vector<HWND> ThreadWindows() {
+// The top-level windows of `thread` (this one by default), shown or not.
+std::vector<HWND> ThreadWindows(DWORD thread = GetCurrentThreadId()) {
   std::vector<HWND> windows;
-  EnumThreadWindows(GetCurrentThreadId(), &AddWindow, reinterpret_cast<LPARAM>(&windows));
+  EnumThreadWindows(thread, &AddWindow, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 
@@ -416,12 +416,7 @@ class MessageBoxWatcher {
   }
 
  private:
-  // Window enumeration callbacks (stdcall on 32-bit Windows: no lambdas).
-  static BOOL CALLBACK FindBox(HWND w, LPARAM found) {
-    if (ClassOf(w) != L"#32770" || !IsWindowVisible(w)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
+  // A window enumeration callback (stdcall on 32-bit Windows: no lambda).
   static BOOL CALLBACK AddText(HWND w, LPARAM texts) {
     reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(TextOf(w));
     return TRUE;
@@ -430,7 +425,12 @@ class MessageBoxWatcher {
   void Watch() {
     while (!stop_) {
       HWND box = nullptr;
-      EnumThreadWindows(owner_, &FindBox, reinterpret_cast<LPARAM>(&box));
+      for (const HWND w : ThreadWindows(owner_)) {
+        if (ClassOf(w) == L"#32770" && IsWindowVisible(w)) {
+          box = w;
+          break;
+        }
+      }
       if (box) {
         texts_.push_back(TextOf(box));  // the caption first
         EnumChildWindows(box, &AddText, reinterpret_cast<LPARAM>(&texts_));

@@ -7,12 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "shell/win32/classlib/application.h"
 #include "shell/win32/window/form1.h"
 
 namespace {
+
+// Runs the application's loop while `meanwhile` runs on a thread of its
+// own; then, if the loop has not ended within 10 s, a quit of code 99 ends
+// it. The loop's exit code.
+int RunWithWatchdog(plinvor::TApplication& application, const std::function<void()>& meanwhile = {}) {
+  const DWORD loopThread = GetCurrentThreadId();
+  std::atomic<bool> ended{false};
+  std::thread watchdog([&] {
+    if (meanwhile) meanwhile();
+    for (int i = 0; i < 1000 && !ended; ++i) Sleep(10);
+    if (!ended) PostThreadMessageW(loopThread, WM_QUIT, 99, 0);
+  });
+  const int code = application.Run();
+  ended = true;
+  watchdog.join();
+  return code;
+}
 
 TEST(RunTest, EndsWithExitCodeZeroWhenTheHotspotClosesTheMainForm) {
   plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
@@ -21,16 +39,7 @@ TEST(RunTest, EndsWithExitCodeZeroWhenTheHotspotClosesTheMainForm) {
   // the loop if the click does not.
   PostMessageW(Form1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(342, 80));
   PostMessageW(Form1->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(342, 80));
-  const DWORD loopThread = GetCurrentThreadId();
-  std::atomic<bool> ended{false};
-  std::thread watchdog([&] {
-    for (int i = 0; i < 1000 && !ended; ++i) Sleep(10);
-    if (!ended) PostThreadMessageW(loopThread, WM_QUIT, 99, 0);
-  });
-  const int code = application.Run();
-  ended = true;
-  watchdog.join();
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(RunWithWatchdog(application), 0);
   EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
   Form1 = nullptr;
   application.DestroyForms();
@@ -43,18 +52,11 @@ TEST(RunTest, EndsWithExitCodeZeroWhenTheSessionEnds) {
   plinvor::TApplication application(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   application.CreateForm(Form1);
   const HWND form = Form1->Handle();
-  const DWORD loopThread = GetCurrentThreadId();
-  std::atomic<bool> ended{false};
   LRESULT mayEnd = FALSE;
-  std::thread session([&] {
+  const int code = RunWithWatchdog(application, [&] {
     mayEnd = SendMessageW(form, WM_QUERYENDSESSION, 0, 0);
     SendMessageW(form, WM_ENDSESSION, TRUE, 0);
-    for (int i = 0; i < 1000 && !ended; ++i) Sleep(10);
-    if (!ended) PostThreadMessageW(loopThread, WM_QUIT, 99, 0);
   });
-  const int code = application.Run();
-  ended = true;
-  session.join();
   EXPECT_EQ(mayEnd, TRUE);
   EXPECT_EQ(code, 0);
   Form1 = nullptr;
